@@ -1,0 +1,189 @@
+"""Reusable parts in the house style: plates, buttons, panels, ribbons, labels, dials.
+
+Each part takes the picture (`doc`, for its gradients) and returns SVG elements to add.
+Rules every part follows: warm ink outline, light from the top left, a hard drop shadow
+below (no blur), a darker lip under raised things that vanishes when pressed."""
+import math
+
+from . import palette as P
+from . import svg as S
+
+LIP = 4            # height of a raised plate's lip, in pixels at scale 1
+OUTLINE = 3        # outline width of a plate at scale 1
+
+
+def tone(name_or_tuple):
+    return P.TONES[name_or_tuple] if isinstance(name_or_tuple, str) else name_or_tuple
+
+
+def shadow(shape_fn, dx=0, dy=3):
+    """A hard drop shadow from any shape function f(**style) -> element."""
+    return S.group(shape_fn(fill=P.SHADOW), transform=S.translate(dx, dy), opacity=P.SHADOW_OPACITY)
+
+
+def plate(doc, x, y, w, h, r, body="blue", pressed=False, outline=P.INK, ow=OUTLINE, lip=LIP):
+    """A raised rounded plate: the body of every button and card. Pressed plates sit `lip`
+    lower, lose their lip and shadow, and darken a little, so the press reads at a glance."""
+    light, base, dark = tone(body)
+    out = []
+    if pressed:
+        y += lip
+        light, base = P.mix(light, dark, 0.25), P.mix(base, dark, 0.25)
+    else:
+        out.append(shadow(lambda **s: S.rect(x, y + lip, w, h, r, **s), dy=3))
+        out.append(S.rect(x, y + lip, w, h, r, fill=dark, stroke=outline, stroke_width=ow))
+    out.append(S.rect(x, y, w, h, r, fill=doc.vertical(y, y + h, light, base, base),
+                      stroke=outline, stroke_width=ow))
+    # The shine: a soft band across the top third.
+    inset = max(ow + 1, r * 0.35)
+    out.append(S.rect(x + inset, y + ow + 1, w - 2 * inset, h * 0.32, min(r, h * 0.16),
+                      fill=P.WHITE, fill_opacity=0.35))
+    return out
+
+
+def disc(doc, cx, cy, r, body="blue", pressed=False, outline=P.INK, ow=OUTLINE, lip=LIP):
+    """A raised round plate, for round buttons and icons that spin or scale about their middle."""
+    light, base, dark = tone(body)
+    out = []
+    if pressed:
+        cy += lip
+        light, base = P.mix(light, dark, 0.25), P.mix(base, dark, 0.25)
+    else:
+        out.append(shadow(lambda **s: S.circle(cx, cy + lip, r, **s), dy=3))
+        out.append(S.circle(cx, cy + lip, r, fill=dark, stroke=outline, stroke_width=ow))
+    out.append(S.circle(cx, cy, r, fill=doc.radial(cx - r * 0.3, cy - r * 0.4, r * 1.5,
+                                                     [(0, light), (0.55, base), (1, dark)]),
+                        stroke=outline, stroke_width=ow))
+    out.append(S.ellipse(cx - r * 0.15, cy - r * 0.5, r * 0.6, r * 0.28, fill=P.WHITE, fill_opacity=0.35))
+    return out
+
+
+def panel(doc, x, y, w, h, r=14, fill=P.CREAM, edge=P.INK, ow=OUTLINE, rim=P.PAPER_EDGE):
+    """A flat cream panel with a rim: text wells, notices and cards."""
+    return [
+        shadow(lambda **s: S.rect(x, y, w, h, r, **s), dy=4),
+        S.rect(x, y, w, h, r, fill=rim, stroke=edge, stroke_width=ow),
+        S.rect(x + 4, y + 4, w - 8, h - 8, max(2, r - 4), fill=doc.vertical(y, y + h, P.WHITE, fill, fill)),
+    ]
+
+
+def well(doc, x, y, w, h, r=10):
+    """A recessed pocket, darker at the top, where the game draws a number."""
+    return [
+        S.rect(x, y, w, h, r, fill=doc.vertical(y, y + h, P.CREAM_DARK, P.CREAM, P.CREAM),
+               stroke=P.INK, stroke_width=2),
+        S.rect(x + 3, y + 2, w - 6, 3, 1.5, fill=P.SHADOW, fill_opacity=0.12),
+    ]
+
+
+def label(text, x, y, size, fill=P.WHITE, outline=P.INK, face="title", anchor="middle", shadow_color=None):
+    """The house lettering: heavy round face, flat fill, round ink outline of ~1/7 the size."""
+    return S.outlined_text(text, x, y, size, fill, outline, max(1.5, size / 7), face=face,
+                           anchor=anchor, shadow=shadow_color)
+
+
+def fit_size(text, max_width, size, face="title"):
+    """The largest size not above `size` at which `text` fits into `max_width` pixels."""
+    from . import font
+    w, _a, _d = font.measure(text, size, face)
+    return size if w <= max_width else size * max_width / w
+
+
+def ribbon(doc, x, y, w, h, body="gold"):
+    """A banner with folded tails, the frame of every notice."""
+    light, base, dark = tone(body)
+    tail = h * 0.45
+    mid = y + h / 2
+    out = []
+    for side in (-1, 1):
+        ex = x if side < 0 else x + w
+        ix = ex - side * tail * 1.4
+        pts = [(ix, y + h * 0.25), (ex + side * tail * 0.3, y + h * 0.25), (ex - side * tail * 0.35, mid + h * 0.12),
+               (ex + side * tail * 0.3, y + h + h * 0.05), (ix, y + h + h * 0.05)]
+        out.append(S.polygon(pts, fill=dark, stroke=P.INK, stroke_width=OUTLINE, stroke_linejoin="round"))
+    body_x, body_w = x + tail * 0.9, w - tail * 1.8
+    out.append(shadow(lambda **s: S.rect(body_x, y, body_w, h, h * 0.3, **s), dy=4))
+    out.append(S.rect(body_x, y, body_w, h, h * 0.3, fill=doc.vertical(y, y + h, light, base, dark),
+                      stroke=P.INK, stroke_width=OUTLINE))
+    out.append(S.rect(body_x + 8, y + 5, body_w - 16, h * 0.28, h * 0.14, fill=P.WHITE, fill_opacity=0.35))
+    return out
+
+
+def notice(width, height, text, body="gold", icon=None, text_fill=P.WHITE, size=None, sub=None):
+    """A whole notice picture: ribbon, optional icon at the left, one or two lines of text.
+    Sized to the place it is shown at; the text shrinks to fit."""
+    from . import icons
+    doc = S.Svg(width, height)
+    pad = 4
+    rh = height - 2 * pad - 4
+    doc.add(ribbon(doc, pad, pad, width - 2 * pad, rh, body))
+    left = pad + rh * 0.45 * 0.9 + 10
+    right = width - left
+    if icon:
+        isz = rh * 0.95
+        doc.add(icons.icon(doc, icon, left + isz * 0.45, pad + rh / 2, isz))
+        left += isz * 0.9
+    size = size or rh * (0.5 if sub else 0.62)
+    size = fit_size(text, right - left - 8, size)
+    cx = (left + right) / 2
+    if sub:
+        doc.add(label(text, cx, pad + rh * 0.5, size, fill=text_fill))
+        ss = fit_size(sub, right - left - 8, rh * 0.3, "label")
+        doc.add(label(sub, cx, pad + rh * 0.86, ss, fill=P.CREAM, face="label"))
+    else:
+        doc.add(label(text, cx, pad + rh / 2 + size * 0.36, size, fill=text_fill))
+    return doc
+
+
+def pie(cx, cy, r, start_frac, end_frac):
+    """Path data of a pie slice; fractions of a turn, clockwise from twelve o'clock."""
+    if end_frac - start_frac >= 0.9999:
+        return "M%s,%s a%s,%s 0 1,0 %s,0 a%s,%s 0 1,0 %s,0 Z" % (cx - r, cy, r, r, 2 * r, r, r, -2 * r)
+    a0 = 2 * math.pi * start_frac - math.pi / 2
+    a1 = 2 * math.pi * end_frac - math.pi / 2
+    x0, y0 = cx + r * math.cos(a0), cy + r * math.sin(a0)
+    x1, y1 = cx + r * math.cos(a1), cy + r * math.sin(a1)
+    large = 1 if end_frac - start_frac > 0.5 else 0
+    return "M%.2f,%.2f L%.2f,%.2f A%.2f,%.2f 0 %d,1 %.2f,%.2f Z" % (cx, cy, x0, y0, r, r, large, x1, y1)
+
+
+def dial_frames(size, steps=10, color=P.NIGHT, opacity=0.62, ring=P.WHITE, round_shape=True):
+    """Cooldown covers: frame i (0..steps) hides the part still cooling, as a shrinking pie.
+    Frame 0 is fully covered, frame `steps` is clear. Sized like the button it covers."""
+    frames = []
+    c, r = size / 2, size / 2 - 1
+    for i in range(steps + 1):
+        doc = S.Svg(size, size)
+        left = 1 - i / steps
+        if left > 0:
+            doc.add(S.path(pie(c, c, r, 1 - left, 1), fill=color, fill_opacity=opacity))
+            doc.add(S.circle(c, c, r - 2, fill="none", stroke=ring, stroke_width=3, stroke_opacity=0.5))
+            end = 2 * math.pi * (1 - left) - math.pi / 2
+            doc.add(S.line(c, c, c + (r - 2) * math.cos(end), c + (r - 2) * math.sin(end),
+                           stroke=ring, stroke_width=3, stroke_linecap="round", stroke_opacity=0.8))
+        frames.append(doc)
+    return frames
+
+
+def icon_button(size, icon_name, body="blue", text=None, round_shape=False, icon_scale=0.62, pad=None):
+    """A button picture in two frames (0 normal, 1 pressed): plate, icon, optional label
+    on the plate's lower edge. The picture is `size` wide and size+LIP tall."""
+    from . import icons
+    frames = []
+    for pressed in (False, True):
+        w = h = size
+        doc = S.Svg(w, h + LIP + 3)
+        m = OUTLINE / 2 + 1
+        dy = LIP if pressed else 0
+        if round_shape:
+            doc.add(disc(doc, w / 2, w / 2, w / 2 - m, body, pressed))
+        else:
+            doc.add(plate(doc, m, m, w - 2 * m, h - 2 * m, size * 0.22, body, pressed))
+        isz = size * icon_scale
+        iy = h * (0.43 if text else 0.5) + dy
+        doc.add(icons.icon(doc, icon_name, w / 2, iy, isz))
+        if text:
+            ts = fit_size(text, w * 0.86, size * 0.24)
+            doc.add(label(text, w / 2, h - m - size * 0.09 + dy, ts))
+        frames.append(doc)
+    return frames
