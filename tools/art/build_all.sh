@@ -1,0 +1,21 @@
+#!/bin/sh
+# Regenerates every picture the art toolkit owns, then checks all manifests.
+# Needs Python 3 with fontTools (Debian: apt-get install python3-fonttools fonts-nanum).
+set -e
+cd "$(dirname "$0")/../.."
+
+PY=""
+for cand in ${PYTHON:-} $(type -ap python3 2>/dev/null | sed 's/^python3 is //'); do
+    if "$cand" -c "import fontTools" 2>/dev/null; then PY="$cand"; break; fi
+done
+if [ -z "$PY" ]; then
+    echo "no python3 with fontTools found (apt-get install python3-fonttools)" >&2
+    exit 1
+fi
+
+for script in tools/art/build_*.py; do
+    [ -e "$script" ] || continue
+    echo "== $script"
+    "$PY" "$script"
+done
+"$PY" tools/art/check_svgs.py
