@@ -1,0 +1,169 @@
+// frogmine: plays the game in a window, or runs a test script headless.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "rooms/game.h"
+#include "runtime/driver.h"
+#include "runtime/file_store.h"
+#include "runtime/sdl/backends.h"
+
+namespace {
+
+struct Options {
+  bool headless = false;
+  std::string save_dir;
+  std::uint64_t seed = 1;
+  bool seed_given = false;
+  std::string script;
+  std::string contact_sheet;
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: frogmine [--headless] [--save-dir DIR] [--seed N] [--script FILE|-]\n"
+               "       frogmine --contact-sheet FILE.png\n");
+  return 2;
+}
+
+bool ParseOptions(int argc, char** argv, Options* o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string* out) {
+      if (i + 1 >= argc) return false;
+      *out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o->headless = true;
+    } else if (a == "--save-dir") {
+      if (!value(&o->save_dir)) return false;
+    } else if (a == "--seed") {
+      if (!value(&v)) return false;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o->seed);
+      if (ec != std::errc() || p != v.data() + v.size()) return false;
+      o->seed_given = true;
+    } else if (a == "--script") {
+      if (!value(&o->script)) return false;
+    } else if (a == "--contact-sheet") {
+      if (!value(&o->contact_sheet)) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string DefaultSaveDir() {
+  char* pref = SDL_GetPrefPath("frogmine", "frogmine");
+  std::string dir = pref ? pref : "";
+  SDL_free(pref);
+  if (dir.empty()) dir = "frogmine-save";
+  return dir;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  if (!ParseOptions(argc, argv, &opt)) return Usage();
+  const bool scripted = !opt.script.empty();
+  if (!scripted && opt.contact_sheet.empty() && !opt.headless) {
+    if (!opt.seed_given) opt.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  }
+
+  const rt::Assets assets = rt::Assets::Load(rt::FindAssetDir(argv[0]));
+  if (TTF_Init() != 0) std::fprintf(stderr, "frogmine: no text rendering: %s\n", TTF_GetError());
+  IMG_Init(IMG_INIT_PNG);
+
+  if (!opt.contact_sheet.empty()) {
+    const bool ok = rt::WriteContactSheet(assets, opt.contact_sheet);
+    if (!ok) std::fprintf(stderr, "frogmine: could not write %s\n", opt.contact_sheet.c_str());
+    return ok ? 0 : 1;
+  }
+
+  // Read the whole script before anything runs, so a bad line stops the run at once.
+  std::string script_text;
+  if (scripted) {
+    if (opt.script == "-") {
+      script_text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+      std::ifstream in(opt.script, std::ios::binary);
+      if (!in) {
+        std::fprintf(stderr, "frogmine: cannot read script %s\n", opt.script.c_str());
+        return 2;
+      }
+      script_text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  }
+
+  const Uint32 sdl_flags = opt.headless ? 0 : (SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_TIMER | SDL_INIT_EVENTS);
+  if (SDL_Init(sdl_flags) != 0) {
+    std::fprintf(stderr, "frogmine: cannot start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  if (opt.save_dir.empty()) opt.save_dir = DefaultSaveDir();
+
+  int status = 0;
+  {
+    rt::FileStore files(opt.save_dir);
+    rt::ModelAudio model_audio(&assets);
+    std::unique_ptr<rt::MixerAudio> mixer;
+    rt::Audio* audio = &model_audio;
+    if (!opt.headless) {
+      mixer = std::make_unique<rt::MixerAudio>(assets);
+      if (mixer->Open()) audio = mixer.get();
+    }
+    rt::World world(frog::GameDefinition(), assets, *audio, &files, opt.seed);
+    frog::StateHooks hooks;
+
+    std::optional<std::vector<rt::Command>> script;
+    if (scripted) {
+      std::istringstream in(script_text);
+      std::string error;
+      script = rt::ParseScript(in, world, hooks, &error);
+      if (!script) {
+        std::fprintf(stderr, "frogmine: %s\n", error.c_str());
+        return 2;
+      }
+    }
+
+    std::unique_ptr<rt::DesktopBackend> desktop;
+    std::unique_ptr<rt::HeadlessBackend> headless;
+    rt::Backend* backend = nullptr;
+    if (opt.headless) {
+      headless = std::make_unique<rt::HeadlessBackend>(assets);
+      backend = headless.get();
+    } else {
+      desktop = std::make_unique<rt::DesktopBackend>(assets);
+      if (!desktop->Open("개구리 광산")) return 1;
+      world.SetPlatform(desktop.get());
+      backend = desktop.get();
+    }
+
+    frog::StartGame(world);
+    if (scripted) {
+      status = rt::RunScript(*script, world, hooks, *backend, std::cout);
+    } else if (desktop) {
+      desktop->RunInteractive(world);
+    } else {
+      std::fprintf(stderr, "frogmine: --headless needs --script\n");
+      status = 2;
+    }
+    files.Sync();
+  }
+  TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  return status;
+}

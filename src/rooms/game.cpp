@@ -1,0 +1,46 @@
+// Ties the kind list, the contact table and the rooms into the game definition.
+#include "rooms/game.h"
+
+#include "rooms/kinds.h"
+#include "rooms/rooms.h"
+#include "state/game_state.h"
+
+namespace frog {
+
+const rt::GameDef& GameDefinition() {
+  static const rt::GameDef def{KindTable(), ContactTable(), RoomTable()};
+  return def;
+}
+
+void StartGame(rt::World& world) {
+  gs = GameState{};
+  world.EnterRoomNow(kRoomTitle);
+}
+
+bool StateHooks::HasValue(std::string_view name) const {
+  return FindNumber(name) != nullptr || FindReference(name) != nullptr;
+}
+
+bool StateHooks::SetValue(std::string_view name, double value) {
+  if (double* v = FindNumber(name)) {
+    *v = value;
+    return true;
+  }
+  if (rt::InstId* r = FindReference(name)) {
+    *r = value > 0 ? static_cast<rt::InstId>(value) : rt::kNoInstance;
+    return true;
+  }
+  return false;
+}
+
+nlohmann::ordered_json StateHooks::DumpState() const {
+  nlohmann::ordered_json out = nlohmann::ordered_json::object();
+  for (const NumberField& f : NumberFields()) out[std::string(f.name)] = rt::JsonNumber(gs.*f.member);
+  for (const ReferenceField& f : ReferenceFields()) {
+    const rt::InstId id = gs.*f.member;
+    out[std::string(f.name)] = id == rt::kNoInstance ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(id);
+  }
+  return out;
+}
+
+}  // namespace frog

@@ -1,0 +1,21 @@
+// The game as the runtime sees it: its kinds, contacts and rooms, and its values for the driver.
+#pragma once
+
+#include "runtime/driver.h"
+#include "runtime/world.h"
+
+namespace frog {
+
+const rt::GameDef& GameDefinition();
+
+// Puts the record back to its launch defaults and enters the title room.
+void StartGame(rt::World& world);
+
+class StateHooks : public rt::GameHooks {
+ public:
+  bool HasValue(std::string_view name) const override;
+  bool SetValue(std::string_view name, double value) override;
+  nlohmann::ordered_json DumpState() const override;
+};
+
+}  // namespace frog

@@ -1,0 +1,22 @@
+// The kind table, built from the kind list.
+#include "rooms/kinds.h"
+
+#include <iterator>
+
+#include "rooms/factories.h"
+
+namespace frog {
+
+namespace {
+using namespace kind;
+const rt::KindDef kKinds[] = {
+#define KIND(name, parent, sprite, depth, factory, row) {#name, parent, sprite, depth, factory, row},
+#include "rooms/kind_list.inc"
+#undef KIND
+};
+static_assert(std::size(kKinds) == kind::kCount, "the kind table and the id enum come from one list");
+}  // namespace
+
+std::span<const rt::KindDef> KindTable() { return kKinds; }
+
+}  // namespace frog

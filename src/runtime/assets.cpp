@@ -1,0 +1,185 @@
+// Reads the asset manifests (assets/manifest/*.json) into the sprite, sound and font tables.
+#include "runtime/assets.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+namespace rt {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::vector<std::string> FrameFiles(const json& frames, int count) {
+  std::vector<std::string> out;
+  if (frames.is_array()) {
+    for (const auto& f : frames) {
+      if (f.is_string()) out.push_back(f.get<std::string>());
+    }
+  } else if (frames.is_string()) {
+    const std::string pattern = frames.get<std::string>();
+    const size_t at = pattern.find("{}");
+    for (int i = 0; i < std::max(count, 1); ++i) {
+      out.push_back(at == std::string::npos ? pattern
+                                            : pattern.substr(0, at) + std::to_string(i) + pattern.substr(at + 2));
+    }
+  }
+  return out;
+}
+
+double Num(const json& j, size_t i, double fallback) {
+  return j.is_array() && j.size() > i && j[i].is_number() ? j[i].get<double>() : fallback;
+}
+
+}  // namespace
+
+Assets Assets::Load(const std::string& dir) {
+  Assets a;
+  a.dir_ = dir;
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(fs::path(dir) / "manifest", ec)) {
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  if (ec || files.empty()) std::fprintf(stderr, "frogmine: no asset manifest under %s\n", dir.c_str());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    std::ifstream in(file);
+    json doc = json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+      std::fprintf(stderr, "frogmine: cannot read %s\n", file.string().c_str());
+      continue;
+    }
+    if (doc.contains("sprites") && doc["sprites"].is_object()) {
+      for (const auto& [name, s] : doc["sprites"].items()) {
+        SpriteInfo info;
+        info.name = name;
+        info.frames = FrameFiles(s.value("frames", json()), s.value("count", 1));
+        const json size = s.value("size", json::array());
+        info.width = Num(size, 0, 64);
+        info.height = Num(size, 1, 64);
+        const json origin = s.value("origin", json::array());
+        info.origin_x = Num(origin, 0, 0);
+        info.origin_y = Num(origin, 1, 0);
+        const json box = s.value("box", json::array());
+        info.box = Rect{Num(box, 0, 0), Num(box, 1, 0), Num(box, 2, info.width), Num(box, 3, info.height)};
+        if (info.frames.empty()) {
+          std::fprintf(stderr, "frogmine: sprite %s has no frames\n", name.c_str());
+          continue;
+        }
+        a.AddSprite(std::move(info));
+      }
+    }
+    if (doc.contains("sounds") && doc["sounds"].is_object()) {
+      for (const auto& [name, s] : doc["sounds"].items()) {
+        if (!s.is_string()) continue;
+        SoundInfo info{name, s.get<std::string>(), 0};
+        info.length_frames = WavLengthFrames((fs::path(dir) / info.file).string());
+        a.AddSound(std::move(info));
+      }
+    }
+    if (doc.contains("fonts") && doc["fonts"].is_object()) {
+      for (const auto& [name, f] : doc["fonts"].items()) {
+        FontInfo info;
+        info.name = name;
+        for (const auto& file : f.value("files", json::array())) {
+          if (file.is_string()) info.files.push_back(file.get<std::string>());
+        }
+        info.size = f.value("size", 20);
+        info.outline = f.value("outline", false);
+        a.fonts_.push_back(std::move(info));
+      }
+    }
+  }
+  return a;
+}
+
+void Assets::AddSprite(SpriteInfo info) {
+  auto it = sprite_index_.find(info.name);
+  if (it != sprite_index_.end()) {
+    sprites_[static_cast<size_t>(it->second)] = std::move(info);
+    return;
+  }
+  sprite_index_.emplace(info.name, static_cast<SpriteId>(sprites_.size()));
+  sprites_.push_back(std::move(info));
+}
+
+void Assets::AddSound(SoundInfo info) {
+  for (auto& s : sounds_) {
+    if (s.name == info.name) {
+      s = std::move(info);
+      return;
+    }
+  }
+  sounds_.push_back(std::move(info));
+}
+
+SpriteId Assets::FindSprite(const std::string& name) const {
+  auto it = sprite_index_.find(name);
+  return it == sprite_index_.end() ? kNoSprite : it->second;
+}
+
+const SoundInfo* Assets::FindSound(const std::string& name) const {
+  for (const auto& s : sounds_) {
+    if (s.name == name) return &s;
+  }
+  return nullptr;
+}
+
+const FontInfo* Assets::FindFont(const std::string& name) const {
+  for (const auto& f : fonts_) {
+    if (f.name == name) return &f;
+  }
+  return nullptr;
+}
+
+std::string FindAssetDir(const char* argv0) {
+  std::error_code ec;
+  if (argv0 && *argv0) {
+    fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
+    for (fs::path p = exe.parent_path(); !p.empty(); p = p.parent_path()) {
+      if (fs::exists(p / "assets" / "manifest", ec)) return (p / "assets").string();
+      if (p == p.parent_path()) break;
+    }
+  }
+#ifdef FROGMINE_SOURCE_ASSETS
+  return FROGMINE_SOURCE_ASSETS;
+#else
+  return "assets";
+#endif
+}
+
+int WavLengthFrames(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return 0;
+  char riff[12];
+  if (!in.read(riff, 12) || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0) return 0;
+  std::uint32_t byte_rate = 0;
+  for (int guard = 0; guard < 64; ++guard) {
+    char head[8];
+    if (!in.read(head, 8)) return 0;
+    std::uint32_t size = static_cast<unsigned char>(head[4]) | static_cast<unsigned char>(head[5]) << 8 |
+                         static_cast<unsigned char>(head[6]) << 16 |
+                         static_cast<std::uint32_t>(static_cast<unsigned char>(head[7])) << 24;
+    if (std::memcmp(head, "fmt ", 4) == 0) {
+      unsigned char fmt[16];
+      if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return 0;
+      byte_rate = fmt[8] | fmt[9] << 8 | fmt[10] << 16 | static_cast<std::uint32_t>(fmt[11]) << 24;
+      in.seekg(size - 16 + (size & 1), std::ios::cur);
+    } else if (std::memcmp(head, "data", 4) == 0) {
+      if (byte_rate == 0) return 0;
+      return static_cast<int>((static_cast<double>(size) / byte_rate) * 30.0 + 0.999);
+    } else {
+      in.seekg(size + (size & 1), std::ios::cur);
+    }
+  }
+  return 0;
+}
+
+}  // namespace rt

@@ -1,0 +1,65 @@
+// The asset manifest: sprites (frames, origin, collision box), sounds and fonts, by name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/types.h"
+
+namespace rt {
+
+struct SpriteInfo {
+  std::string name;
+  std::vector<std::string> frames;  // file paths relative to the asset folder
+  double width = 0, height = 0;     // the picture's size in room pixels at scale 1
+  double origin_x = 0, origin_y = 0;
+  Rect box;                          // collision box in picture pixels, relative to its top-left
+};
+
+struct SoundInfo {
+  std::string name;
+  std::string file;
+  int length_frames = 0;  // how long one copy plays, in frames at 30 a second
+};
+
+struct FontInfo {
+  std::string name;
+  std::vector<std::string> files;  // candidates, first one found wins
+  int size = 20;                    // pixel height in the 960x540 view
+  bool outline = false;             // a light outline for text drawn over pictures
+};
+
+class Assets {
+ public:
+  // Reads `dir`/manifest.json. A missing or broken manifest leaves empty tables and a warning.
+  static Assets Load(const std::string& dir);
+
+  const std::string& dir() const { return dir_; }
+  SpriteId FindSprite(const std::string& name) const;
+  const SpriteInfo& sprite(SpriteId id) const { return sprites_[static_cast<size_t>(id)]; }
+  int sprite_count() const { return static_cast<int>(sprites_.size()); }
+  const std::vector<SoundInfo>& sounds() const { return sounds_; }
+  const SoundInfo* FindSound(const std::string& name) const;
+  const std::vector<FontInfo>& fonts() const { return fonts_; }
+  const FontInfo* FindFont(const std::string& name) const;
+
+  void AddSprite(SpriteInfo info);  // for tests and generated pictures
+  void AddSound(SoundInfo info);
+
+ private:
+  std::string dir_;
+  std::vector<SpriteInfo> sprites_;
+  std::unordered_map<std::string, SpriteId> sprite_index_;
+  std::vector<SoundInfo> sounds_;
+  std::vector<FontInfo> fonts_;
+};
+
+// The asset folder: beside the executable, else the source tree's.
+std::string FindAssetDir(const char* argv0);
+
+// Frames of a WAV file's data chunk at 30 frames a second; 0 when it cannot be read.
+int WavLengthFrames(const std::string& path);
+
+}  // namespace rt

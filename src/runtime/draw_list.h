@@ -1,0 +1,77 @@
+// What one frame drew, as plain commands: backends render it, the driver dumps its texts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/types.h"
+
+namespace rt {
+
+enum class Layer { kField, kScreen };
+
+struct SpriteCmd {
+  SpriteId sprite = kNoSprite;
+  int frame = 0;
+  double x = 0, y = 0;
+  double xscale = 1, yscale = 1;
+  double angle = 0;  // degrees, counter-clockwise
+  double alpha = 1;
+  Color tint = kWhite;
+  bool additive = false;
+};
+
+struct TextCmd {
+  std::string text;
+  std::string font;
+  double x = 0, y = 0;  // top-left of the text
+  Color color = kBlack;
+  double alpha = 1;
+  double scale = 1;
+};
+
+struct RectCmd {
+  Rect rect;
+  Color color = kBlack;
+  double alpha = 1;
+  bool filled = true;
+};
+
+struct DrawCmd {
+  enum class Type { kSprite, kText, kRect } type = Type::kSprite;
+  Layer layer = Layer::kField;
+  SpriteCmd sprite;
+  TextCmd text;
+  RectCmd rect;
+};
+
+using DrawList = std::vector<DrawCmd>;
+
+// Handed to draw handlers; appends to the frame's list in drawing order.
+class Canvas {
+ public:
+  explicit Canvas(DrawList& out) : out_(out) {}
+  void SetLayer(Layer layer) { layer_ = layer; }
+  Layer layer() const { return layer_; }
+
+  void Sprite(const SpriteCmd& cmd);
+  void Text(const std::string& font, const std::string& text, double x, double y, Color color,
+            double alpha = 1, double scale = 1);
+  void FillRect(const Rect& r, Color color, double alpha = 1);
+  void FrameRect(const Rect& r, Color color, double alpha = 1);
+  // A bar filled from the left by percent (0..100), its colour blended from `empty` to `full`.
+  void HealthBar(const Rect& r, double percent, Color back, Color empty, Color full, bool border = true);
+
+ private:
+  DrawList& out_;
+  Layer layer_ = Layer::kField;
+};
+
+inline Color Blend(Color a, Color b, double t) {
+  if (t < 0) t = 0;
+  if (t > 1) t = 1;
+  auto mix = [t](int u, int v) { return static_cast<std::uint8_t>(std::lround(u + (v - u) * t)); };
+  return Color{mix(a.r, b.r), mix(a.g, b.g), mix(a.b, b.b)};
+}
+
+}  // namespace rt

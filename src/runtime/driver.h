@@ -1,0 +1,58 @@
+// The scripted driver: parses a test script, checks it whole, runs it and prints JSON dumps.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/world.h"
+
+namespace rt {
+
+// What the driver needs of the game above the runtime: its shared values by name.
+class GameHooks {
+ public:
+  virtual ~GameHooks() = default;
+  virtual bool HasValue(std::string_view name) const = 0;
+  virtual bool SetValue(std::string_view name, double value) = 0;
+  virtual nlohmann::ordered_json DumpState() const = 0;  // an object: name → number (or id / null)
+};
+
+// What the driver needs of a backend.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual bool Pump(World& world) = 0;            // platform events; false once the player quits
+  virtual void Present(const World& world) = 0;   // shows the last frame; paces real time if it has to
+  virtual bool Screenshot(const DrawList& list, const std::string& path) = 0;
+};
+
+struct Command {
+  enum class Type { kFrames, kPress, kMove, kRelease, kSet, kGoto, kDumpState, kDumpInstances, kDumpTexts,
+                    kDumpSounds, kScreenshot, kQuit };
+  Type type;
+  int line = 0;
+  long long count = 0;
+  double x = 0, y = 0;
+  double value = 0;
+  std::string name;               // kind for press/move, value name, room, or file
+  std::vector<std::string> kinds; // dump instances
+};
+
+// Parses and checks a whole script. On the first fault returns nothing and sets `error` to
+// "line N: what is wrong".
+std::optional<std::vector<Command>> ParseScript(std::istream& in, const World& world, const GameHooks& hooks,
+                                                std::string* error);
+
+// Runs a checked script. Dumps go to `out`, one JSON object a line. Returns the exit status.
+int RunScript(const std::vector<Command>& script, World& world, GameHooks& hooks, Backend& backend,
+              std::ostream& out);
+
+// A number for a dump: whole numbers print without a fraction.
+nlohmann::ordered_json JsonNumber(double v);
+
+}  // namespace rt

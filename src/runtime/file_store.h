@@ -1,0 +1,56 @@
+// The INI file store in the save folder: open a file by name, read and write numbers, close.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+class FileStore;
+struct IniDoc;
+
+// An open INI file. Reads see the file as last written by this game (or as found on disk);
+// writes are collected and handed to the store when the file is closed.
+class IniFile {
+ public:
+  IniFile(IniFile&& other) noexcept;
+  IniFile& operator=(IniFile&&) = delete;
+  ~IniFile();
+
+  // The number under section and key, or fallback when the key is missing or not wholly a finite number.
+  double Read(std::string_view section, std::string_view key, double fallback) const;
+  void Write(std::string_view section, std::string_view key, double value);
+  // Hands the file to the writer when its bytes changed; a second Close does nothing.
+  void Close();
+
+ private:
+  friend class FileStore;
+  explicit IniFile(IniDoc* doc);
+  IniDoc* doc_;  // owned by the store, which must outlive the file; null once closed
+};
+
+class FileStore {
+ public:
+  // `dir` is created if needed. An empty dir keeps everything in memory (tests).
+  explicit FileStore(std::string dir);
+  ~FileStore();  // writes out and flushes everything still pending
+  FileStore(const FileStore&) = delete;
+  FileStore& operator=(const FileStore&) = delete;
+
+  IniFile Open(std::string_view name);
+  const std::string& dir() const;
+
+  // Once a frame from the frame loop; makes the written files durable about once a second.
+  void Tick();
+  // Waits until every handed-over file is on disk and durable (quit, focus loss, tests).
+  void Sync();
+
+  struct Impl;
+
+ private:
+  friend class IniFile;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rt
