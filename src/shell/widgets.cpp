@@ -1,0 +1,39 @@
+// Effect sounds, fading notices and rising texts shared by many kinds.
+#include "shell/widgets.h"
+
+#include "state/game_state.h"
+
+namespace frog {
+
+void Sfx(rt::World& world, const char* name) {
+  if (gs.sound == 0) world.PlaySound(name);
+}
+
+void FadingNotice::OnCreate() {
+  image_speed = 0;
+  alpha = 1;
+  if (sound_) Sfx(world(), sound_);
+}
+
+void FadingNotice::OnStep() {
+  if (check_first_ && alpha < 0) {
+    Remove();
+    return;
+  }
+  alpha -= fade_;
+  if (!check_first_ && alpha < 0) Remove();
+}
+
+void FloatingText::OnCreate() {
+  xx = x;
+  yy = yyy = y;
+}
+
+void FloatingText::OnStep() {
+  yy -= 1;
+  if (yyy - yy > 30) Remove();
+}
+
+void FloatingText::OnDraw(rt::Canvas& canvas) { canvas.Text("f_score", Text(), x, yy, TextColor()); }
+
+}  // namespace frog

@@ -1,0 +1,55 @@
+// Small shared behaviours of many kinds: effect sounds, buttons, fading notices, rising texts.
+#pragma once
+
+#include <string>
+
+#include "runtime/instance.h"
+#include "runtime/world.h"
+
+namespace frog {
+
+// Plays a sound effect once, only while effects are on (`sound` 0).
+void Sfx(rt::World& world, const char* name);
+
+// A button shows frame 1 from a press on it until a touch is released anywhere.
+// Subclasses act in OnPressOn (calling ShowPressed where their order of steps says).
+class Button : public rt::Instance {
+ public:
+  void OnCreate() override { image_speed = 0; }
+  void OnRelease() override { image_index = 0; }
+
+ protected:
+  void ShowPressed() { image_index = 1; }
+};
+
+// A notice that starts opaque, may play a sound, fades by `fade` a frame and removes itself once
+// its opacity is below 0. `check_first` tests before fading (the notice lives one frame longer).
+// "Below 0" is a plain comparison: 1 − 50 × 0.02 lands just under 0, and the notices' lifetimes count on it.
+class FadingNotice : public rt::Instance {
+ public:
+  FadingNotice(double fade, const char* sound, bool check_first = false)
+      : fade_(fade), sound_(sound), check_first_(check_first) {}
+  void OnCreate() override;
+  void OnStep() override;
+
+ private:
+  double fade_;
+  const char* sound_;
+  bool check_first_;
+};
+
+// A text that rises one pixel a frame from where it was made and removes itself once it has
+// risen more than 30 pixels (31 frames). Subclasses give the text and colour.
+class FloatingText : public rt::Instance {
+ public:
+  void OnCreate() override;
+  void OnStep() override;
+  void OnDraw(rt::Canvas& canvas) override;
+
+ protected:
+  virtual std::string Text() const = 0;
+  virtual rt::Color TextColor() const { return rt::kBlack; }
+  double xx = 0, yy = 0, yyy = 0;
+};
+
+}  // namespace frog
