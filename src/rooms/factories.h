@@ -1,2 +1,8 @@
 // The factories that the kind list names, gathered from every subsystem.
 #pragma once
+
+#include "frogs/frog_kinds.h"
+#include "mining/mining_kinds.h"
+#include "shell/shell_kinds.h"
+#include "state/state_kinds.h"
+#include "store/store_kinds.h"

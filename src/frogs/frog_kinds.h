@@ -1,0 +1,9 @@
+// Factories of the frogs kinds, named by the kind list.
+#pragma once
+
+#include <memory>
+
+#include "runtime/instance.h"
+
+namespace frog {
+}  // namespace frog
