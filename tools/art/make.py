@@ -134,6 +134,7 @@ def cmd_scene(name, zoom=1.0):
         if it[0] == "text":
             _, s, x, y, size, color = it[:6]
             face = it[6] if len(it) > 6 else font.FACES["title"]
+            face = [face] if isinstance(face, str) else face
             r, g, b = (int(color[i:i + 2], 16) for i in (1, 3, 5))
             lines.append("text %s %d %d %d %d %d %d %s" % (font.find_font(face), round(size * zoom), round(x * zoom),
                                                            round(y * zoom), r, g, b, s))

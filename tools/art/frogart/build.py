@@ -45,7 +45,8 @@ class Sprite:
         return ["sprites/%s/%s_%d.svg" % (group, self.name, i) for i in range(len(self.frames))]
 
     def manifest(self, group):
-        entry = {"frames": self.files(group), "width": self.width, "height": self.height,
+        # The runtime's manifest row (src/runtime/assets.cpp): frames, size, origin, box.
+        entry = {"frames": self.files(group), "size": [self.width, self.height],
                  "origin": list(self.origin), "box": list(self.box)}
         if self.note:
             entry["note"] = self.note
@@ -85,8 +86,9 @@ def render_group(group, sprites):
             text = frame.render()
             problems += lint(rel, text)
             files[rel] = text
-    files["manifest/sprites_%s.json" % group] = json.dumps({"sprites": manifest}, indent=1,
-                                                           ensure_ascii=False) + "\n"
+    rows = ['  "%s": %s' % (n, json.dumps(manifest[n], ensure_ascii=False, separators=(", ", ": ")))
+            for n in manifest]
+    files["manifest/sprites_%s.json" % group] = '{"sprites": {\n%s\n}}\n' % ",\n".join(rows)
     return files, problems
 
 

@@ -123,13 +123,13 @@ def notice(width, height, text, body="gold", icon=None, text_fill=P.WHITE, size=
         isz = rh * 0.95
         doc.add(icons.icon(doc, icon, left + isz * 0.45, pad + rh / 2, isz))
         left += isz * 0.9
-    size = size or rh * (0.5 if sub else 0.62)
-    size = fit_size(text, right - left - 8, size)
+    size = size or rh * (0.46 if sub else 0.6)
+    size = fit_size(text, right - left - 14, size)
     cx = (left + right) / 2
     if sub:
-        doc.add(label(text, cx, pad + rh * 0.5, size, fill=text_fill))
-        ss = fit_size(sub, right - left - 8, rh * 0.3, "label")
-        doc.add(label(sub, cx, pad + rh * 0.86, ss, fill=P.CREAM, face="label"))
+        doc.add(label(text, cx, pad + rh * 0.47, size, fill=text_fill))
+        ss = fit_size(sub, right - left - 14, rh * 0.26, "label")
+        doc.add(label(sub, cx, pad + rh * 0.8, ss, fill=P.CREAM, face="label"))
     else:
         doc.add(label(text, cx, pad + rh / 2 + size * 0.36, size, fill=text_fill))
     return doc
@@ -165,25 +165,78 @@ def dial_frames(size, steps=10, color=P.NIGHT, opacity=0.62, ring=P.WHITE, round
     return frames
 
 
-def icon_button(size, icon_name, body="blue", text=None, round_shape=False, icon_scale=0.62, pad=None):
-    """A button picture in two frames (0 normal, 1 pressed): plate, icon, optional label
-    on the plate's lower edge. The picture is `size` wide and size+LIP tall."""
-    from . import icons
+def cover_frames(w, h, steps=10, color=P.NIGHT, opacity=0.55):
+    """Cooldown covers for a rounded button face: frame i (0..steps) is a dim cover that has
+    drained from the top by i/steps, with a tick mark for each step still to go."""
     frames = []
-    for pressed in (False, True):
-        w = h = size
-        doc = S.Svg(w, h + LIP + 3)
-        m = OUTLINE / 2 + 1
-        dy = LIP if pressed else 0
-        if round_shape:
-            doc.add(disc(doc, w / 2, w / 2, w / 2 - m, body, pressed))
-        else:
-            doc.add(plate(doc, m, m, w - 2 * m, h - 2 * m, size * 0.22, body, pressed))
-        isz = size * icon_scale
-        iy = h * (0.43 if text else 0.5) + dy
-        doc.add(icons.icon(doc, icon_name, w / 2, iy, isz))
-        if text:
-            ts = fit_size(text, w * 0.86, size * 0.24)
-            doc.add(label(text, w / 2, h - m - size * 0.09 + dy, ts))
+    r = min(w, h) * 0.22
+    for i in range(steps + 1):
+        doc = S.Svg(w, h)
+        left = 1 - i / steps
+        if left > 0:
+            ch = (h - 4) * left
+            doc.add(S.rect(2, h - 2 - ch, w - 4, ch, min(r, ch / 2), fill=color, fill_opacity=opacity))
+            for k in range(steps - i):
+                doc.add(S.circle(w / 2 - (steps - i - 1) * 2.6 + k * 5.2, h - 8, 1.6, fill=P.WHITE,
+                                 fill_opacity=0.9))
         frames.append(doc)
     return frames
+
+
+def face_origin(w, h=None):
+    """The origin of a button picture: the middle of its face (the lip hangs below it), so a
+    button scales, shrinks when pressed and carries its cooldown dial about its middle."""
+    return (w / 2, (h or w) / 2)
+
+
+def price_tag(doc, x, y, icon_name, text, size=16):
+    """A small cream pill with an icon and a price, pinned to a button's lower right."""
+    from . import font, icons
+    tw, _a, _d = font.measure(text, size, "title")
+    w = size * 1.1 + tw + 10
+    h = size + 6
+    return [S.rect(x - w, y - h, w, h, h / 2, fill=P.CREAM, stroke=P.INK, stroke_width=2),
+            icons.icon(doc, icon_name, x - w + h / 2 + 1, y - h / 2, size * 1.05),
+            label(text, x - 5, y - h / 2 + size * 0.36, size, fill=P.INK, outline=P.CREAM, anchor="end")]
+
+
+def badge(cx, cy, r=10, text="!"):
+    """The red alert dot of a button that has something waiting."""
+    return [S.circle(cx, cy + 1.5, r, fill=P.SHADOW, fill_opacity=P.SHADOW_OPACITY),
+            S.circle(cx, cy, r, fill=P.RED, stroke=P.WHITE, stroke_width=2.5),
+            label(text, cx, cy + r * 0.5, r * 1.4, fill=P.WHITE, outline=P.RED_DARK)]
+
+
+def button(w, h=None, body="blue", icon=None, text=None, round_shape=False, pressed=False,
+           icon_scale=0.62, extra=None, glow=None):
+    """One button picture: a plate (or disc), an icon, an optional label on its lower edge,
+    and `extra(doc, dy)` for anything more (price tags, badges), moved down when pressed.
+    The picture is w wide and h + LIP + 3 tall; its face is the top w x h."""
+    from . import icons
+    h = h or w
+    doc = S.Svg(w, h + LIP + 3)
+    m = OUTLINE / 2 + 1
+    dy = LIP if pressed else 0
+    if glow:
+        doc.add(S.rect(0, 0, w, h + LIP, min(w, h) * 0.3, fill=glow, fill_opacity=0.45) if not round_shape
+                else S.circle(w / 2, h / 2 + 2, w / 2, fill=glow, fill_opacity=0.45))
+        m += 3
+    if round_shape:
+        doc.add(disc(doc, w / 2, h / 2, min(w, h) / 2 - m, body, pressed))
+    else:
+        doc.add(plate(doc, m, m, w - 2 * m, h - 2 * m, min(w, h) * 0.22, body, pressed))
+    if icon:
+        isz = min(w, h) * icon_scale
+        iy = h * (0.42 if text else 0.5) + dy
+        doc.add(icons.icon(doc, icon, w / 2, iy, isz))
+    if text:
+        ts = fit_size(text, w * 0.84, min(w, h) * 0.25)
+        doc.add(label(text, w / 2, h - m - min(w, h) * 0.09 + dy, ts))
+    if extra:
+        doc.add(extra(doc, dy))
+    return doc
+
+
+def button_frames(w, h=None, **kw):
+    """The usual two frames of a button: 0 normal, 1 pressed."""
+    return [button(w, h, pressed=False, **kw), button(w, h, pressed=True, **kw)]
