@@ -4,7 +4,7 @@
   python3 tools/art/make.py build [GROUP...]   write assets/sprites/GROUP/*.svg and assets/manifest/sprites_GROUP.json
   python3 tools/art/make.py check              fail if a committed picture differs from its source or breaks the subset
   python3 tools/art/make.py sheet [GROUP...]   contact sheets of every frame, as PNG, in build-art/
-  python3 tools/art/make.py scene NAME         a mock-up of a screen, as PNG, in build-art/
+  python3 tools/art/make.py scene NAME [--zoom Z] [--crop X Y W H]   a mock-up of a screen, as PNG, in build-art/
   python3 tools/art/make.py icons              every icon of the set on one sheet
 
 Pictures live in tools/art/pictures/GROUP.py: a module with GROUP and sprites(), and
@@ -115,7 +115,7 @@ def cmd_sheet(names, zoom=1.0):
     return 0
 
 
-def cmd_scene(name, zoom=1.0):
+def cmd_scene(name, zoom=1.0, crop=None):
     for mod in groups([]):
         scenes = mod.scenes() if hasattr(mod, "scenes") else {}
         if name in scenes:
@@ -129,6 +129,9 @@ def cmd_scene(name, zoom=1.0):
         for sp in m.sprites():
             index[sp.name] = (m.GROUP, sp, files)
     w, h, items = scenes[name]
+    cx, cy = 0, 0
+    if crop:
+        cx, cy, w, h = crop
     lines = ["canvas %d %d 255 255 255" % (round(w * zoom), round(h * zoom))]
     for it in items:
         if it[0] == "text":
@@ -136,8 +139,8 @@ def cmd_scene(name, zoom=1.0):
             face = it[6] if len(it) > 6 else font.FACES["title"]
             face = [face] if isinstance(face, str) else face
             r, g, b = (int(color[i:i + 2], 16) for i in (1, 3, 5))
-            lines.append("text %s %d %d %d %d %d %d %s" % (font.find_font(face), round(size * zoom), round(x * zoom),
-                                                           round(y * zoom), r, g, b, s))
+            lines.append("text %s %d %d %d %d %d %d %s" % (font.find_font(face), round(size * zoom),
+                                                           round((x - cx) * zoom), round((y - cy) * zoom), r, g, b, s))
             continue
         spr, frame, x, y = it[:4]
         sc = it[4] if len(it) > 4 else 1.0
@@ -146,7 +149,7 @@ def cmd_scene(name, zoom=1.0):
             # Pictures another artist still draws: a grey stand-in the size of the thing.
             if len(it) > 6:
                 bw, bh = it[6]
-                lines.append("rect %d %d %d %d 120 120 120 120" % (round(x * zoom), round(y * zoom),
+                lines.append("rect %d %d %d %d 120 120 120 120" % (round((x - cx) * zoom), round((y - cy) * zoom),
                                                                    round(bw * zoom), round(bh * zoom)))
             continue
         group, sp, files = index[spr]
@@ -154,8 +157,8 @@ def cmd_scene(name, zoom=1.0):
         path = os.path.join(OUT, "scene_" + rel.replace("/", "_"))
         with open(path, "w", encoding="utf-8") as f:
             f.write(files[rel])
-        left = (x - sp.origin[0] * sc) * zoom
-        top = (y - sp.origin[1] * sc) * zoom
+        left = (x - sp.origin[0] * sc - cx) * zoom
+        top = (y - sp.origin[1] * sc - cy) * zoom
         lines.append("svg %s %d %d %d %d %.3f" % (path, round(left), round(top), round(sp.width * sc * zoom),
                                                   round(sp.height * sc * zoom), alpha))
     out = os.path.join(OUT, "scene_%s.png" % name)
@@ -204,7 +207,11 @@ def main(argv):
     if cmd == "sheet":
         return cmd_sheet(rest, zoom)
     if cmd == "scene":
-        return cmd_scene(rest[0], zoom)
+        crop = None
+        if "--crop" in rest:
+            i = rest.index("--crop")
+            crop = [float(v) for v in rest[i + 1:i + 5]]
+        return cmd_scene(rest[0], zoom, crop)
     if cmd == "icons":
         return cmd_icons()
     sys.exit("unknown command %r\n%s" % (cmd, __doc__))

@@ -147,11 +147,13 @@ def pie(cx, cy, r, start_frac, end_frac):
     return "M%.2f,%.2f L%.2f,%.2f A%.2f,%.2f 0 %d,1 %.2f,%.2f Z" % (cx, cy, x0, y0, r, r, large, x1, y1)
 
 
-def dial_frames(size, steps=10, color=P.NIGHT, opacity=0.62, ring=P.WHITE, round_shape=True):
-    """Cooldown covers: frame i (0..steps) hides the part still cooling, as a shrinking pie.
-    Frame 0 is fully covered, frame `steps` is clear. Sized like the button it covers."""
+def dial_frames(size, steps=10, color=P.NIGHT, opacity=0.62, ring=P.WHITE, inset=None):
+    """Cooldown covers for a round button `size` wide: frame i (0..steps) hides the part still
+    cooling, as a shrinking pie. Frame 0 is fully covered, frame `steps` is clear. The picture
+    is as big as the button's, so both share one origin and one position."""
     frames = []
-    c, r = size / 2, size / 2 - 1
+    c = size / 2
+    r = c - (OUTLINE / 2 + 1 if inset is None else inset)
     for i in range(steps + 1):
         doc = S.Svg(size, size)
         left = 1 - i / steps

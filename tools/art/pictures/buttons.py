@@ -1,8 +1,10 @@
 """The main field's buttons: navigation, frogs and party, adventure and its two choices,
 the three skills with their cooldown covers, and the mine's jewel buttons.
 
-Every button's origin is the middle of its face; frame 0 is normal and frame 1 pressed,
-except where a kind uses its frames for something else (noted on the sprite)."""
+Buttons have their origin at the top-left corner, as the room tables place them; a cooldown
+cover is as big as its button, so it sits right when created at the button's position.
+Frame 0 is normal and frame 1 pressed, except where a kind uses its frames for something
+else (noted on the sprite)."""
 from frogart import Sprite, icons, kit
 from frogart import palette as P
 from frogart import svg as S
@@ -40,38 +42,35 @@ def choice_frames(title, sub, icon_name, body):
 
 
 def sprites():
-    o = kit.face_origin
     nav = [("spr_store", "shop", "gold", "상점", "store button"),
            ("spr_trophy", "trophy", "blue", "랭킹", "ranking page button"),
            ("spr_set", "gear", "wood", "설정", "settings button")]
     for name, ic, body, text, note in nav:
-        yield Sprite(name, kit.button(NAV, body=body, icon=ic, text=text), origin=o(NAV), note=note + "; one look")
+        yield Sprite(name, kit.button(NAV, body=body, icon=ic, text=text), note=note + "; one look")
     yield Sprite("spr_trade", [kit.button(NAV, body="rock", icon="trade", text="승급"),
                                kit.button(NAV, body="gold", icon="trade", text="승급", glow=P.GOLD_LIGHT,
                                           extra=lambda doc, dy: kit.badge(NAV - 10, 10, 9, "!"))],
-                 origin=o(NAV), note="trade button: frame 0 unlit, 1 lit (a promotion is within reach)")
+                 note="trade button: frame 0 unlit, 1 lit (a promotion is within reach)")
     yield Sprite("spr_achivement", [kit.button(NAV, body="blue", icon="book", text="업적"),
                                     kit.button(NAV, body="blue", icon="book", text="업적",
                                                extra=lambda doc, dy: kit.badge(NAV - 10, 10, 9, "!"))],
-                 origin=o(NAV), note="achievement button: frame 0 no badge, 1 badge lit")
+                 note="achievement button: frame 0 no badge, 1 badge lit")
     yield Sprite("spr_questionmark", kit.button_frames(SMALL, body="blue", icon="question", round_shape=True,
-                                                      icon_scale=0.7), origin=o(SMALL), note="tutorial restart")
+                                                      icon_scale=0.7), note="tutorial restart")
     yield Sprite("spr_asmrgo", kit.button(52, body="purple", icon="headphones", round_shape=True, icon_scale=0.66),
-                 origin=o(52), note="relaxation mode button; one look")
+                 note="relaxation mode button; one look")
 
     w, h = ECO
     yield Sprite("spr_buyfrog", kit.button_frames(w, h, body="green", icon="frog_plus", icon_scale=0.85),
-                 origin=o(w, h), note="buy a frog; its price label is drawn under it at (895, 55)")
+                 note="buy a frog; its price label is drawn under it at (895, 55)")
     yield Sprite("spr_frogadd", kit.button_frames(w, h, body="green", icon="merge", icon_scale=0.85),
-                 origin=o(w, h), note="merge frogs")
+                 note="merge frogs")
     yield Sprite("spr_bulbcreate", kit.button_frames(w, h, body="purple", icon="bulb", icon_scale=0.85),
-                 origin=o(w, h), note="start a dance party; the ticket count is drawn beside it at (848, 47)")
-    yield Sprite("spr_dancecooltime", kit.cover_frames(w, h), origin=o(w, h),
-                 note="party dial over spr_bulbcreate: frames 0..10, one per 90 frames")
+                 note="start a dance party; the ticket count is drawn beside it at (848, 47)")
+    yield Sprite("spr_dancecooltime", kit.cover_frames(w, h), note="party dial over spr_bulbcreate: frames 0..10, one per 90 frames")
 
     yield Sprite("spr_adventure", kit.button_frames(SKILL, body="red", icon="swords", text="모험", round_shape=True,
-                                                   icon_scale=0.6), origin=o(SKILL),
-                 note="adventure button; its choices appear at (238, 46) and (438, 46)")
+                                                   icon_scale=0.6), note="adventure button; its choices appear at (238, 46) and (438, 46)")
     yield Sprite("spr_manychoice", choice_frames("몬스터", "웨이브 59초", "fly", "blue"),
                  note="wave choice at (238, 46): frame 0 waiting, 1-3 flash after a tap")
     yield Sprite("spr_bosschoice", choice_frames("보스", "두 마리 도전", "crown", "purple"),
@@ -84,26 +83,23 @@ def sprites():
                                        extra=lambda doc, dy, t=t: icons.icon(doc, "bow", SKILL / 2,
                                                                             SKILL / 2 + dy, SKILL * 0.6, tier=t))
                             for p in (False, True)],
-                     origin=o(SKILL), note="arrow skill button, arrow level tier %d; shown at 1.5x if large" % t)
+                     note="arrow skill button, arrow level tier %d; shown at 1.5x if large" % t)
     yield Sprite("spr_skill2", kit.button_frames(SKILL, body="rock", icon="stone", round_shape=True, icon_scale=0.66),
-                 origin=o(SKILL), note="stone skill button")
+                 note="stone skill button")
     yield Sprite("spr_firego", kit.button_frames(SKILL, body="ore", icon="fire", round_shape=True, icon_scale=0.62),
-                 origin=o(SKILL), note="fire skill button")
-    face = SKILL - 2 * (kit.OUTLINE / 2 + 1)
-    yield Sprite("spr_cooltime", kit.dial_frames(face), origin="centre",
-                 note="stone cooldown over spr_skill2: frames 0..10, frame 10 clear")
-    yield Sprite("spr_cooltime2", kit.dial_frames(face), origin="centre",
-                 note="fire cooldown over spr_firego: frames 0..10, frame 10 clear")
+                 note="fire skill button")
+    yield Sprite("spr_cooltime", kit.dial_frames(SKILL), note="stone cooldown over spr_skill2: frames 0..10, frame 10 clear")
+    yield Sprite("spr_cooltime2", kit.dial_frames(SKILL), note="fire cooldown over spr_firego: frames 0..10, frame 10 clear")
 
     yield Sprite("spr_minehpup", kit.button_frames(SMALL, body="red", icon="heart_plus", round_shape=True,
                                                   icon_scale=0.7, extra=jewel_tag(3, SMALL, SMALL)),
-                 origin=o(SMALL), note="raise the mine's health for 3 jewels")
+                 note="raise the mine's health for 3 jewels")
     yield Sprite("spr_minehpheal", kit.button_frames(SMALL, body="green", icon="hammer", round_shape=True,
                                                     icon_scale=0.7, extra=jewel_tag(1, SMALL, SMALL)),
-                 origin=o(SMALL), note="repair the mine for 1 jewel")
+                 note="repair the mine for 1 jewel")
     yield Sprite("spr_broomprice", kit.button_frames(NAV, body="jewel", icon="broom", text="빗자루",
                                                     extra=jewel_tag(5, NAV, 18)),
-                 origin=o(NAV), note="buy the broom for 5 jewels; drawn at 0.3 once bought")
+                 note="buy the broom for 5 jewels; drawn at 0.3 once bought")
     yield Sprite("spr_danceprice", kit.button_frames(NAV, body="jewel", icon="ticket", text="댄스권",
                                                     extra=jewel_tag(3, NAV, 18)),
-                 origin=o(NAV), note="buy a dance ticket for 3 jewels")
+                 note="buy a dance ticket for 3 jewels")

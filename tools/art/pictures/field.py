@@ -8,7 +8,7 @@ from frogart import svg as S
 
 GROUP = "field"
 W, H = 960, 540
-BAR_Y = 484            # the bottom bar stands at (0, BAR_Y)
+BAR_Y = 486            # the bottom bar stands at (0, BAR_Y)
 BAR_H = H - BAR_Y
 TEXT_Y = 502           # the game draws the currency numbers with their tops here
 
@@ -107,58 +107,58 @@ def backdrop():
 
 
 def bar_frame(level):
+    """The ground bar: a grass lip (where things land), the level trim, five wells behind
+    the game's numbers (whose tops are at room y 502, so the wells centre on y 516)."""
     light, base, dark = TRIMS[level]
     doc = S.Svg(W, BAR_H)
-    # Soil body under a grass lip: the ground that ore, leaves and stones land on.
-    doc.add(S.rect(0, 6, W, BAR_H - 6, fill=doc.vertical(6, BAR_H, P.SOIL, P.SOIL_DARK)))
-    doc.add(S.path("M0,10 " + " ".join("Q%d,%d %d,10" % (x + 12, 2 + (x // 24) % 3, x + 24)
-                                       for x in range(0, W, 24)) + " V14 H0 Z", fill=P.GRASS))
-    doc.add(S.rect(0, 12, W, 3, fill=P.GRASS_DARK))
-    # The trim that shows the mine level, along the top and the bottom.
-    doc.add(S.rect(0, 14, W, 5, fill=base), S.rect(0, 14, W, 1.5, fill=light), S.rect(0, 19, W, 1.5, fill=dark))
-    doc.add(S.rect(0, BAR_H - 4, W, 4, fill=dark))
+    doc.add(S.rect(0, 5, W, BAR_H - 5, fill=doc.vertical(5, BAR_H, P.SOIL, P.SOIL_DARK)))
+    doc.add(S.path("M0,8 " + " ".join("Q%d,%d %d,8" % (x + 12, (x // 24) % 3, x + 24)
+                                      for x in range(0, W, 24)) + " V11 H0 Z", fill=P.GRASS))
+    doc.add(S.rect(0, 9, W, 2.5, fill=P.GRASS_DARK))
+    doc.add(S.rect(0, 11, W, 4, fill=base), S.rect(0, 11, W, 1.2, fill=light), S.rect(0, 14, W, 1.2, fill=dark))
+    doc.add(S.rect(0, BAR_H - 3, W, 3, fill=dark))
     if level == 0:
         for x in range(40, W, 120):
-            doc.add(S.line(x, 21, x, BAR_H - 4, stroke=P.WOOD_DARK, stroke_width=2, stroke_opacity=0.5))
+            doc.add(S.line(x, 15, x, BAR_H - 3, stroke=P.WOOD_DARK, stroke_width=2, stroke_opacity=0.5))
+    y0, hgt = 14, 34
     for left, right, icon_x, icon_name in WELLS:
-        y0, hgt = 18 - BAR_Y + BAR_Y, BAR_H - 22
         doc.add(S.rect(left - 2, y0 - 2, right - left + 4, hgt + 4, 12, fill=dark, stroke=P.INK, stroke_width=2))
         doc.add(kit.well(doc, left + 2, y0 + 2, right - left - 4, hgt - 4, 9))
         if icon_name:
-            doc.add(icons.icon(doc, icon_name, icon_x, y0 + hgt / 2, 34))
+            doc.add(icons.icon(doc, icon_name, icon_x, y0 + hgt / 2, 30))
         if level >= 2:
             for rx in (left + 4, right - 4):
-                doc.add(S.circle(rx, y0 + 3, 2.6, fill=light, stroke=dark, stroke_width=1.2),
-                        S.circle(rx, y0 + hgt - 3, 2.6, fill=light, stroke=dark, stroke_width=1.2))
+                doc.add(S.circle(rx, y0 + 3, 2.4, fill=light, stroke=dark, stroke_width=1.2),
+                        S.circle(rx, y0 + hgt - 3, 2.4, fill=light, stroke=dark, stroke_width=1.2))
         if level >= 3:
             gem = P.JEWEL if level == 3 else P.RED
-            doc.add(S.polygon([((left + right) / 2 - 6, y0 - 1), ((left + right) / 2, y0 - 7),
-                               ((left + right) / 2 + 6, y0 - 1), ((left + right) / 2, y0 + 5)],
+            mx = (left + right) / 2
+            doc.add(S.polygon([(mx - 6, y0 - 1), (mx, y0 - 6), (mx + 6, y0 - 1), (mx, y0 + 4)],
                               fill=gem, stroke=P.INK, stroke_width=1.5))
     if level == 4:
         for x in range(30, W, 60):
-            doc.add(icons.icon(doc, "star", x, BAR_H - 2, 8))
+            doc.add(icons.icon(doc, "star", x, BAR_H - 2, 7))
     return doc
 
 
 def collector():
     """Where the frogs' coins go: a money box hung from the top edge, across the coins' path."""
-    w, h = 180, 66
+    w, h = 300, 64
     doc = S.Svg(w, h)
-    for x in (34, w - 34):
+    for x in (40, w - 40):
         doc.add(S.line(x, 0, x, 18, stroke=P.INK, stroke_width=5), S.line(x, 0, x, 18, stroke=P.WOOD_LIGHT,
                                                                           stroke_width=2))
     doc.add(kit.plate(doc, 6, 14, w - 12, h - 24, 14, "gold"))
-    doc.add(S.rect(w / 2 - 34, 20, 68, 7, 3.5, fill=P.INK))
-    doc.add(icons.icon(doc, "frog", 30, 40, 34), icons.icon(doc, "coin", w - 30, 40, 30))
-    doc.add(kit.label("저금통", w / 2, 50, 17, fill=P.WHITE))
+    doc.add(S.rect(w / 2 - 60, 20, 120, 7, 3.5, fill=P.INK))
+    doc.add(icons.icon(doc, "frog", 36, 39, 36), icons.icon(doc, "coin", w - 36, 39, 32))
+    doc.add(kit.label("개구리 저금통", w / 2, 49, 19, fill=P.WHITE))
     return doc
 
 
 def currency_icon(name, body):
-    doc = S.Svg(40, 40)
-    doc.add(S.circle(20, 20, 19, fill=P.CREAM, stroke=P.INK, stroke_width=2))
-    doc.add(icons.icon(doc, name, 20, 20, 33))
+    doc = S.Svg(38, 38)
+    doc.add(S.circle(19, 19, 18, fill=P.CREAM, stroke=P.INK, stroke_width=2))
+    doc.add(icons.icon(doc, name, 19, 19, 31))
     return doc
 
 
@@ -203,15 +203,15 @@ def relax_overlay():
 
 
 def sprites():
-    yield Sprite("spr_fieldback", backdrop(), note="main field backdrop, at (0, 0) behind everything")
+    yield Sprite("spr_back_korea", backdrop(), note="main field backdrop, behind everything")
     yield Sprite("spr_storebarunder", [bar_frame(i) for i in range(5)], box=(0, 8, W, BAR_H),
-                 note="ground and currency bar at (0, 484); frame = mineindex")
-    yield Sprite("spr_collector", collector(), box=(6, 0, 174, 52),
-                 note="frog coin collector at (70, 0); lies across the coins' way to (160, -500)")
-    yield Sprite("spr_mineral", currency_icon("ore", "ore"), origin=(20, 8),
-                 note="mineral icon of ob_mineral at (280, 502); covers that point")
+                 note="ground and currency bar at (0, 486), wells and three icons included; frame = mineindex")
+    yield Sprite("spr_frogbank", collector(), box=(6, 0, 294, 52),
+                 note="frog coin collector at (10, 0); lies across the coins' way to (160, -500)")
+    yield Sprite("spr_mineral", currency_icon("ore", "ore"), origin="centre",
+                 note="mineral icon of ob_mineral, centred at (280, 514); covers (280, 502)")
     yield Sprite("spr_battle", currency_icon("medal", "red"), origin="centre",
-                 note="honour icon of ob_battle at (576, 514); turns about its middle; covers (576, 521)")
+                 note="honour icon of ob_battle, centred at (576, 521); turns about its middle")
     for name, ic in (("frogmoney", "coin"), ("leaf", "leaf"), ("jew", "jewel")):
         yield Sprite("spr_icon_" + name, currency_icon(ic, None), origin="centre",
                      note="currency icon for other screens")
@@ -226,32 +226,32 @@ def sprites():
 # Where the main field's pictures are meant to stand (the room tables own the real list).
 # (sprite, frame, x, y[, scale[, alpha[, (w, h) of a stand-in while the picture is missing]]])
 FIELD_LAYOUT = [
-    ("spr_fieldback", 0, 0, 0),
+    ("spr_back_korea", 0, 0, 0),
     ("spr_mine", 0, 195, 199, 1, 1, (220, 250)),
     ("spr_frog", 0, 60, 440, 1, 1, (40, 40)),
     ("spr_frog3", 0, 150, 430, 1, 1, (56, 56)),
-    ("spr_collector", 0, 70, 0),
+    ("spr_frogbank", 0, 10, 0),
     ("spr_storebarunder", 0, 0, BAR_Y),
-    ("spr_mineral", 0, 280, 502),
-    ("spr_battle", 0, 576, 514),
-    # Buttons, by the middle of their faces.
-    ("spr_questionmark", 0, 26, 26),
-    ("spr_adventure", 0, 50, 116),
-    ("spr_trophy", 0, 40, 212),
-    ("spr_set", 0, 40, 284),
-    ("spr_asmrgo", 0, 742, 26),
-    ("spr_frogadd", 0, 800, 24),
-    ("spr_bulbcreate", 0, 862, 24),
-    ("spr_buyfrog", 0, 922, 24),
-    ("spr_store", 0, 926, 110),
-    ("spr_trade", 1, 926, 180),
-    ("spr_achivement", 1, 926, 250),
-    ("spr_minehpup", 0, 448, 228),
-    ("spr_minehpheal", 0, 448, 278),
-    ("spr_skillgo", 0, 716, 432),
-    ("spr_skill2", 0, 812, 436),
-    ("spr_cooltime", 4, 812, 436),
-    ("spr_firego", 0, 900, 436),
+    ("spr_mineral", 0, 280, 514),
+    ("spr_battle", 0, 576, 521),
+    # Buttons, by their top-left corners.
+    ("spr_questionmark", 0, 318, 4),
+    ("spr_adventure", 0, 8, 74),
+    ("spr_trophy", 0, 8, 180),
+    ("spr_set", 0, 8, 252),
+    ("spr_asmrgo", 0, 714, 2),
+    ("spr_frogadd", 0, 772, 2),
+    ("spr_bulbcreate", 0, 834, 2),
+    ("spr_buyfrog", 0, 894, 2),
+    ("spr_store", 0, 894, 80),
+    ("spr_trade", 1, 894, 150),
+    ("spr_achivement", 1, 894, 220),
+    ("spr_minehpup", 0, 426, 206),
+    ("spr_minehpheal", 0, 426, 256),
+    ("spr_skillgo", 0, 674, 390),
+    ("spr_skill2", 0, 770, 394),
+    ("spr_cooltime", 4, 770, 394),
+    ("spr_firego", 0, 858, 394),
 ]
 
 
@@ -274,8 +274,8 @@ def scenes():
            "choices": (W, H, FIELD_LAYOUT + [("spr_manychoice", 0, 238, 46), ("spr_bosschoice", 0, 438, 46),
                                             ("spr_manyingalarm", 0, 192, 0)] + field_texts())}
     for level in range(5):
-        out["bar%d" % level] = (W, H, [("spr_fieldback", 0, 0, 0), ("spr_storebarunder", level, 0, BAR_Y),
-                                       ("spr_mineral", 0, 280, 502), ("spr_battle", 0, 576, 514)]
+        out["bar%d" % level] = (W, H, [("spr_back_korea", 0, 0, 0), ("spr_storebarunder", level, 0, BAR_Y),
+                                       ("spr_mineral", 0, 280, 514), ("spr_battle", 0, 576, 521)]
                                 + field_texts(" 1조 2000억 3000만 150개", " 30조원", "20000킬", "999개", "12개"))
     out["party"] = (W, H, FIELD_LAYOUT + [("spr_bulbback", 0, 0, 0, 1, 0.6), ("spr_bulb", 0, 200, 0, 1, 0.6),
                                           ("spr_bulb2", 0, 300, 0, 1, 0.6)] + field_texts())
