@@ -325,17 +325,39 @@ void World::RunMotion() {
   });
 }
 
+// Boxes are taken once per table row, sorted by their left edge, so each instance only meets the
+// others whose boxes can reach it. Pairs still run in creation order of the `self` side.
 void World::RunContacts() {
+  struct Boxed {
+    Rect box;
+    Instance* inst;
+  };
+  std::vector<Boxed> others;
   for (const ContactDef& c : def_.contacts) {
     const std::vector<Instance*> selves = List(c.self);
     if (selves.empty()) continue;
-    const std::vector<Instance*> others = List(c.other);
+    others.clear();
+    for (Instance* b : List(c.other)) {
+      if (b->HasBox()) others.push_back({b->Box(), b});
+    }
+    if (others.empty()) continue;
+    std::stable_sort(others.begin(), others.end(), [](const Boxed& p, const Boxed& q) { return p.box.left < q.box.left; });
     for (Instance* a : selves) {
-      if (!a->HasBox()) continue;
-      for (Instance* b : others) {
+      if (!a->active() || !a->HasBox()) continue;
+      const Rect box = a->Box();
+      // Everything from here on starts right of this box: no overlap possible.
+      const auto end = std::upper_bound(others.begin(), others.end(), box.right,
+                                        [](double right, const Boxed& o) { return right < o.box.left; });
+      std::vector<Instance*> hits;
+      for (auto it = others.begin(); it != end; ++it) {
+        if (it->inst != a && it->box.right >= box.left && it->box.Overlaps(box)) hits.push_back(it->inst);
+      }
+      if (hits.size() > 1) {
+        std::sort(hits.begin(), hits.end(), [](const Instance* p, const Instance* q) { return p->id_ < q->id_; });
+      }
+      for (Instance* b : hits) {
         if (!a->active()) break;
-        if (b == a || !b->active() || !b->HasBox()) continue;
-        if (a->Box().Overlaps(b->Box())) c.fn(*a, *b);
+        if (b->active()) c.fn(*a, *b);
       }
     }
   }
