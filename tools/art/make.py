@@ -73,6 +73,8 @@ def cmd_check(names):
                              for f in build.stale(ASSETS, files)]:
             print("problem:", p)
             bad = 1
+    for d in build.duplicates(ASSETS):
+        print("warning: sprite defined twice:", d)
     print("pictures: %s" % ("problems found" if bad else "all match their sources"))
     return bad
 

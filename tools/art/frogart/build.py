@@ -93,18 +93,47 @@ def render_group(group, sprites):
 
 
 def write_group(asset_dir, group, files):
-    """Writes the files and removes pictures of the group that are no longer made."""
-    folder = os.path.join(asset_dir, "sprites", group)
-    os.makedirs(folder, exist_ok=True)
+    """Writes the files and removes the pictures that this group's previous manifest listed
+    and that are no longer made. Files it never made are left alone, whoever's they are."""
+    manifest_rel = "manifest/sprites_%s.json" % group
+    old = set()
+    try:
+        with open(os.path.join(asset_dir, manifest_rel), encoding="utf-8") as f:
+            for row in json.load(f).get("sprites", {}).values():
+                old.update(row.get("frames", []))
+    except (OSError, ValueError):
+        pass
+    os.makedirs(os.path.join(asset_dir, "sprites", group), exist_ok=True)
     os.makedirs(os.path.join(asset_dir, "manifest"), exist_ok=True)
-    wanted = {os.path.normpath(os.path.join(asset_dir, rel)) for rel in files}
-    for old in os.listdir(folder):
-        p = os.path.normpath(os.path.join(folder, old))
-        if old.endswith(".svg") and p not in wanted:
-            os.remove(p)
+    for rel in sorted(old - set(files)):
+        try:
+            os.remove(os.path.join(asset_dir, rel))
+        except FileNotFoundError:
+            pass
     for rel, text in files.items():
         with open(os.path.join(asset_dir, rel), "w", encoding="utf-8") as f:
             f.write(text)
+
+
+def duplicates(asset_dir):
+    """Sprite names that more than one manifest defines: the runtime keeps the last file's row."""
+    seen, out = {}, []
+    folder = os.path.join(asset_dir, "manifest")
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".json"):
+            continue
+        try:
+            with open(os.path.join(folder, name), encoding="utf-8") as f:
+                rows = json.load(f).get("sprites", {})
+        except (OSError, ValueError):
+            out.append("%s: not readable JSON" % name)
+            continue
+        for sprite in rows:
+            if sprite in seen:
+                out.append("%s: in %s and %s" % (sprite, seen[sprite], name))
+            else:
+                seen[sprite] = name
+    return out
 
 
 def stale(asset_dir, files):

@@ -9,7 +9,7 @@ from frogart import Sprite, icons, kit
 from frogart import palette as P
 from frogart import svg as S
 
-GROUP = "buttons"
+GROUP = "main_buttons"
 
 NAV = 64      # navigation buttons at the right edge
 ECO = (56, 44)  # the frog and party buttons in the top-right corner, above their labels

@@ -6,7 +6,7 @@ from frogart import Sprite, icons, kit
 from frogart import palette as P
 from frogart import svg as S
 
-GROUP = "field"
+GROUP = "main_field"
 W, H = 960, 540
 BAR_Y = 486            # the bottom bar stands at (0, BAR_Y)
 BAR_H = H - BAR_Y

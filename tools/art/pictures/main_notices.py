@@ -5,7 +5,7 @@ from frogart import Sprite, icons, kit
 from frogart import palette as P
 from frogart import svg as S
 
-GROUP = "notices"
+GROUP = "main_notices"
 W, H = 960, 540
 NOTICE_H = 72  # low enough to leave the adventure choices (from y 46) readable
 

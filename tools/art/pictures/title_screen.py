@@ -6,9 +6,9 @@ from frogart import Sprite, icons, kit
 from frogart import palette as P
 from frogart import svg as S
 
-from pictures import field
+from pictures import main_field as field
 
-GROUP = "title"
+GROUP = "title_screen"
 W, H = 960, 540
 TITLE_W, TITLE_H = 514, 152   # drawn at 1.5x from (94, 60): it covers 94..865 x 60..288
 PROMPT_W, PROMPT_H = 506, 64  # at (227, 288): centred under the title
