@@ -15,11 +15,14 @@ sys.dont_write_bytecode = True  # keep the tree clean of caches
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import axe  # noqa: E402
+import coins  # noqa: E402
 import frogs  # noqa: E402
+import mine  # noqa: E402
 import ore  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "..", "assets"))
-FAMILIES = [ore, frogs]
+FAMILIES = [mine, axe, ore, frogs, coins]
 ORDER = ["spr_mine", "spr_axe", "spr_money"] + ["spr_frog"] + [f"spr_frog{i}" for i in range(2, 8)] + [
     f"spr_frogmoney{i}" for i in range(1, 8)]
 
@@ -50,7 +53,7 @@ def main():
         for name, text in files.items():
             write(os.path.join(ASSETS, "sprites", folder, name), text)
         print(f"{folder}: {len(files)} pictures")
-    assert set(sprites) <= set(ORDER), "every creature sprite has its place in the manifest"
+    assert set(sprites) == set(ORDER), "every creature sprite has exactly one manifest entry"
     write(os.path.join(ASSETS, "manifest", "creatures.json"), manifest_text(sprites))
 
 
