@@ -85,9 +85,11 @@ def _contents(label, icon, x, y, fw, fh, face, font_size, layout, sold):
     parts = []
     pad = 7
     if icon and layout == "stack":
-        isz = fh * (0.62 if label else 0.8)
-        icy = y + (fh * 0.38 if label else fh / 2)
-        parts.append(g(icon(x + fw / 2, icy, isz), opacity=0.5 if sold else None))
+        isz = fh * (0.56 if label else 0.8)
+        icy = y + (isz / 2 + fh * 0.06 if label else fh / 2)
+        parts.append(icon(x + fw / 2, icy, isz))
+        if sold:
+            parts.append(_veil(x + fw / 2, icy, isz, face))
         if label:
             size = font_size or fh * 0.3
             parts.append(_label(label, x + fw / 2, y + fh * 0.8, size, face, fw - 6, sold))
@@ -95,13 +97,22 @@ def _contents(label, icon, x, y, fw, fh, face, font_size, layout, sold):
     left = x + pad
     if icon:
         isz = fh * 0.78
-        parts.append(g(icon(left + isz / 2, y + fh / 2, isz), opacity=0.5 if sold else None))
+        parts.append(icon(left + isz / 2, y + fh / 2, isz))
+        if sold:
+            parts.append(_veil(left + isz / 2, y + fh / 2, isz, face))
         left += isz + 3
     if label:
         size = font_size or fh * 0.5
         right = x + fw - pad
         parts.append(_label(label, (left + right) / 2, y + fh / 2, size, face, right - left, sold))
     return parts
+
+
+def _veil(cx, cy, size, face):
+    """Greys an icon by laying the sold-out face colour over it, half opaque
+    (one shape, so it fades evenly; a translucent group would not)."""
+    s = size * 0.56
+    return path(rrect_d(cx - s, cy - s, 2 * s, 2 * s, s * 0.4), grey(face), fill_opacity=0.6)
 
 
 def make_button(sprite, out_dir, stem, label, w, h, face="cream", origin=(0, 0), **kw):

@@ -7,10 +7,10 @@ note, ticket, ore_heap, shield_swords, star, heart."""
 import math
 
 __all__ = ["frog_face", "frog_coin", "leaf", "jewel", "gear", "note", "ticket",
-           "ore_heap", "shield_swords", "star", "heart"]
+           "ore_heap", "shield_swords", "star", "heart", "back_arrow", "warning", "hourglass"]
 
 from palette import (INK, FROG, FROG_DARK, LIME, GOLD, CORAL, VIOLET, CREAM, STONE,
-                     EARTH, EARTH_LIGHT, SKY, WHITE, HIGHLIGHT_OPACITY, shade, tint)
+                     EARTH, EARTH_LIGHT, SKY, SKY_LIGHT, WHITE, HIGHLIGHT_OPACITY, shade, tint)
 from svg import (ball, circle_d, ellipse_d, fmt, g, ink_width, outline, path, poly_d,
                  rrect_d, shaded, smooth_d, sparkle_d, star_d, crescent_d, highlight_d,
                  stroke_attrs, translate, rotate)
@@ -39,8 +39,7 @@ def frog_face(cx, cy, size, sw=None, colour=FROG, blush=True, mood="smile"):
                       WHITE, fill_opacity=HIGHLIGHT_OPACITY))
     for side in (-1, 1):
         ex, ey = cx + side * s * 0.46, cy - s * 0.42
-        parts.append(path(ellipse_d(ex, ey, s * 0.24, s * 0.23), WHITE))
-        parts.append(outline(ellipse_d(ex, ey, s * 0.24, s * 0.23), max(1.0, sw * 0.6)))
+        parts.append(path(ellipse_d(ex, ey - s * 0.02, s * 0.25, s * 0.24), WHITE))
         if mood == "wink" and side == 1:
             parts.append(outline("M%s %sQ%s %s %s %s" % (fmt(ex - s * 0.16), fmt(ey + s * 0.02),
                                                         fmt(ex), fmt(ey - s * 0.14),
@@ -50,8 +49,8 @@ def frog_face(cx, cy, size, sw=None, colour=FROG, blush=True, mood="smile"):
                                                         fmt(ex), fmt(ey - s * 0.13),
                                                         fmt(ex + s * 0.15), fmt(ey + s * 0.05)), sw))
         else:
-            parts.append(path(ellipse_d(ex + s * 0.04, ey + s * 0.02, s * 0.12, s * 0.14), INK))
-            parts.append(path(circle_d(ex - s * 0.01, ey - s * 0.05, s * 0.045), WHITE))
+            parts.append(path(ellipse_d(ex + s * 0.03, ey + s * 0.01, s * 0.14, s * 0.16), INK))
+            parts.append(path(circle_d(ex - s * 0.02, ey - s * 0.05, s * 0.05), WHITE))
     parts.append(outline(ellipse_d(cx, fy, s * 0.95, s * 0.68), sw))
     # smile
     parts.append(outline("M%s %sQ%s %s %s %s" % (fmt(cx - s * 0.42), fmt(fy + s * 0.06),
@@ -60,7 +59,7 @@ def frog_face(cx, cy, size, sw=None, colour=FROG, blush=True, mood="smile"):
     if blush:
         for side in (-1, 1):
             parts.append(path(ellipse_d(cx + side * s * 0.62, fy + s * 0.12, s * 0.15, s * 0.08),
-                              CORAL, fill_opacity=0.55))
+                              "#FF8FA3", fill_opacity=0.85))
     return "".join(parts)
 
 
@@ -268,9 +267,9 @@ def shield_swords(cx, cy, size, sw=None):
     """Honour: two crossed swords behind a round-topped shield with a star."""
     s = size / 2.0
     sw = _sw(size, sw)
-    parts = [sword(cx, cy, s * 1.9, -42, sw), sword(cx, cy, s * 1.9, 42, sw)]
-    top, bot = cy - s * 0.6, cy + s * 0.78
-    hw = s * 0.58
+    parts = [sword(cx, cy + s * 0.05, s * 2.0, -45, sw), sword(cx, cy + s * 0.05, s * 2.0, 45, sw)]
+    top, bot = cy - s * 0.5, cy + s * 0.7
+    hw = s * 0.5
     d = "M%s %sQ%s %s %s %sQ%s %s %s %sQ%s %s %s %sQ%s %s %s %sZ" % (
         fmt(cx - hw), fmt(top + s * 0.1),
         fmt(cx), fmt(top - s * 0.12), fmt(cx + hw), fmt(top + s * 0.1),
@@ -310,3 +309,58 @@ def heart(cx, cy, size, sw=None, colour=CORAL):
         fmt(cx + s * 0.5), fmt(cy - s * 1.0), fmt(cx + s * 1.3), fmt(cy - s * 0.1), fmt(cx), fmt(cy + s * 0.85))
     hl = ellipse_d(cx - s * 0.45, cy - s * 0.35, s * 0.18, s * 0.1)
     return shaded(d, colour, sw, None, hl)
+
+
+def back_arrow(cx, cy, size, sw=None, colour=CREAM):
+    """A chunky arrow curling back to the left (leave, go back)."""
+    s = size / 2.0
+    sw = _sw(size, sw)
+    d = ("M%s %sL%s %sL%s %sL%s %sQ%s %s %s %sQ%s %s %s %sQ%s %s %s %sL%s %sZ" % (
+        fmt(cx - s * 0.95), fmt(cy - s * 0.2), fmt(cx - s * 0.2), fmt(cy - s * 0.85),
+        fmt(cx - s * 0.2), fmt(cy - s * 0.5), fmt(cx + s * 0.1), fmt(cy - s * 0.5),
+        fmt(cx + s * 0.95), fmt(cy - s * 0.5), fmt(cx + s * 0.9), fmt(cy + s * 0.25),
+        fmt(cx + s * 0.85), fmt(cy + s * 0.9), fmt(cx + s * 0.05), fmt(cy + s * 0.85),
+        fmt(cx + s * 0.5), fmt(cy + s * 0.45), fmt(cx + s * 0.5), fmt(cy + s * 0.15),
+        fmt(cx - s * 0.2), fmt(cy + s * 0.15)))
+    d = d[:-1] + "L%s %sZ" % (fmt(cx - s * 0.2), fmt(cy + s * 0.45))
+    hl = ellipse_d(cx - s * 0.15, cy - s * 0.38, s * 0.3, s * 0.07)
+    return shaded(d, colour, sw, None, hl)
+
+
+def warning(cx, cy, size, sw=None, colour=GOLD):
+    """A rounded warning triangle with an exclamation mark."""
+    s = size / 2.0
+    sw = _sw(size, sw)
+    top, bot = cy - s * 0.85, cy + s * 0.75
+    d = ("M%s %sQ%s %s %s %sL%s %sQ%s %s %s %sL%s %sQ%s %s %s %sZ" % (
+        fmt(cx - s * 0.12), fmt(top + s * 0.1), fmt(cx), fmt(top - s * 0.08), fmt(cx + s * 0.12), fmt(top + s * 0.1),
+        fmt(cx + s * 0.92), fmt(bot - s * 0.12), fmt(cx + s * 1.0), fmt(bot + s * 0.02), fmt(cx + s * 0.8), fmt(bot),
+        fmt(cx - s * 0.8), fmt(bot), fmt(cx - s * 1.0), fmt(bot + s * 0.02), fmt(cx - s * 0.92), fmt(bot - s * 0.12)))
+    parts = [shaded(d, colour, sw, None, None)]
+    bar = rrect_d(cx - s * 0.11, cy - s * 0.4, s * 0.22, s * 0.62, s * 0.11)
+    parts.append(path(bar, INK))
+    parts.append(path(circle_d(cx, cy + s * 0.45, s * 0.13), INK))
+    return "".join(parts)
+
+
+def hourglass(cx, cy, size, sw=None, colour=SKY_LIGHT):
+    """An hourglass with gold caps, sand running down."""
+    s = size / 2.0
+    sw = _sw(size, sw)
+    glass = ("M%s %sQ%s %s %s %sQ%s %s %s %sL%s %sQ%s %s %s %sQ%s %s %s %sZ" % (
+        fmt(cx - s * 0.55), fmt(cy - s * 0.75), fmt(cx - s * 0.55), fmt(cy - s * 0.15), fmt(cx - s * 0.1), fmt(cy),
+        fmt(cx - s * 0.55), fmt(cy + s * 0.15), fmt(cx - s * 0.55), fmt(cy + s * 0.75),
+        fmt(cx + s * 0.55), fmt(cy + s * 0.75), fmt(cx + s * 0.55), fmt(cy + s * 0.15), fmt(cx + s * 0.1), fmt(cy),
+        fmt(cx + s * 0.55), fmt(cy - s * 0.15), fmt(cx + s * 0.55), fmt(cy - s * 0.75)))
+    parts = [path(glass, colour)]
+    parts.append(path("M%s %sQ%s %s %s %sZ" % (fmt(cx - s * 0.42), fmt(cy + s * 0.72), fmt(cx), fmt(cy + s * 0.2),
+                                               fmt(cx + s * 0.42), fmt(cy + s * 0.72)), GOLD))
+    parts.append(path("M%s %sQ%s %s %s %sZ" % (fmt(cx - s * 0.38), fmt(cy - s * 0.45), fmt(cx), fmt(cy - s * 0.05),
+                                               fmt(cx + s * 0.38), fmt(cy - s * 0.45)), GOLD))
+    parts.append(outline("M%s %sV%s" % (fmt(cx), fmt(cy - s * 0.05), fmt(cy + s * 0.5)), max(1.0, sw * 0.6), shade(GOLD, 0.2)))
+    parts.append(outline(glass, sw))
+    for y in (cy - s * 0.85, cy + s * 0.7):
+        cap = rrect_d(cx - s * 0.7, y, s * 1.4, s * 0.17, s * 0.08)
+        parts.append(path(cap, EARTH_LIGHT))
+        parts.append(outline(cap, sw))
+    return "".join(parts)
