@@ -418,3 +418,45 @@ def skull(doc):
             S.circle(36, 44, 9, fill=P.INK), S.circle(64, 44, 9, fill=P.INK),
             S.polygon([(50, 54), (44, 64), (56, 64)], fill=P.INK),
             S.path("M40,72 V80 M50,72 V80 M60,72 V80", stroke=P.INK, stroke_width=3)]
+
+
+@register("speaker")
+def speaker(doc, on=True):
+    """Sound effects; off draws a red slash."""
+    out = [S.path("M14,38 H32 L54,18 V82 L32,62 H14 Z", fill=P.CREAM, **_ink())]
+    if on:
+        out.append(S.path("M64,36 Q72,50 64,64 M74,26 Q88,50 74,74", fill="none", **_ink(stroke_width=6)))
+    else:
+        out += [S.path("M62,36 L88,64 M88,36 L62,64", fill="none", stroke=P.INK, stroke_width=13,
+                       stroke_linecap="round"),
+                S.path("M62,36 L88,64 M88,36 L62,64", fill="none", stroke=P.RED, stroke_width=6,
+                       stroke_linecap="round")]
+    return out
+
+
+@register("music")
+def music(doc, on=True):
+    """The music; off draws a red slash across."""
+    out = [S.path("M38,70 V22 L80,14 V60", fill="none", **_ink(stroke_width=7)),
+           S.ellipse(28, 72, 13, 10, fill=P.PURPLE, transform="rotate(-20 28 72)", **_ink()),
+           S.ellipse(70, 62, 13, 10, fill=P.PURPLE, transform="rotate(-20 70 62)", **_ink()),
+           S.path("M38,34 L80,26", stroke=P.INK, stroke_width=7)]
+    if not on:
+        out += [S.line(14, 14, 86, 86, stroke=P.INK, stroke_width=14, stroke_linecap="round"),
+                S.line(14, 14, 86, 86, stroke=P.RED, stroke_width=7, stroke_linecap="round")]
+    return out
+
+
+@register("back")
+def back(doc):
+    """Leave a screen: an arrow pointing left."""
+    d = "M12,50 L46,16 V36 H86 V64 H46 V84 Z"
+    return [S.path(d, fill=P.CREAM, **_ink())]
+
+
+@register("lock")
+def lock(doc):
+    return [S.path("M32,46 V32 A18,18 0 0,1 68,32 V46", fill="none", stroke=P.INK, stroke_width=14),
+            S.path("M32,46 V32 A18,18 0 0,1 68,32 V46", fill="none", stroke=P.ROCK_LIGHT, stroke_width=6),
+            S.rect(20, 44, 60, 44, 8, fill=P.GOLD, **_ink()),
+            S.circle(50, 62, 6, fill=P.INK), S.rect(47, 62, 6, 14, 2, fill=P.INK)]

@@ -231,9 +231,12 @@ def button(w, h=None, body="blue", icon=None, text=None, round_shape=False, pres
         isz = min(w, h) * icon_scale
         iy = h * (0.42 if text else 0.5) + dy
         doc.add(icons.icon(doc, icon, w / 2, iy, isz))
-    if text:
+    if text and icon:
         ts = fit_size(text, w * 0.84, min(w, h) * 0.25)
         doc.add(label(text, w / 2, h - m - min(w, h) * 0.09 + dy, ts))
+    elif text:
+        ts = fit_size(text, w * 0.8, h * 0.48)
+        doc.add(label(text, w / 2, h / 2 + ts * 0.36 + dy, ts))
     if extra:
         doc.add(extra(doc, dy))
     return doc
@@ -242,3 +245,50 @@ def button(w, h=None, body="blue", icon=None, text=None, round_shape=False, pres
 def button_frames(w, h=None, **kw):
     """The usual two frames of a button: 0 normal, 1 pressed."""
     return [button(w, h, pressed=False, **kw), button(w, h, pressed=True, **kw)]
+
+
+def stamp(doc, cx, cy, text="매진", size=30, angle=-14):
+    """The sold-out stamp: red letters in a red frame, tilted, over a faded card."""
+    from . import font
+    tw, _a, _d = font.measure(text, size, "title")
+    w, h = tw + size * 0.9, size * 1.5
+    return S.group(S.rect(-w / 2, -h / 2, w, h, size * 0.2, fill=P.WHITE, fill_opacity=0.7, stroke=P.RED,
+                          stroke_width=4),
+                   S.rect(-w / 2 + 5, -h / 2 + 5, w - 10, h - 10, size * 0.14, fill="none", stroke=P.RED,
+                          stroke_width=1.5),
+                   S.text(text, 0, size * 0.36, size, fill=P.RED),
+                   transform="translate(%.2f %.2f) rotate(%s)" % (cx, cy, angle))
+
+
+def card(w, h, title, icon=None, body="gold", state="normal", title_size=None):
+    """A card background for a strip (store, book, ranking): a cream panel with a coloured
+    title band and a big icon. state is 'normal', 'pressed' or 'sold_out' (faded, stamped).
+    The game draws the changing texts (prices, levels) on the lower half, so it stays plain."""
+    from . import icons
+    doc = S.Svg(w, h)
+    pressed = state == "pressed"
+    dy = LIP if pressed else 0
+    band = tone("rock" if state == "sold_out" else body)
+    if not pressed:
+        doc.add(shadow(lambda **s: S.rect(3, 3 + LIP, w - 6, h - 6 - LIP, 18, **s), dy=3))
+        doc.add(S.rect(3, 3 + LIP, w - 6, h - 6 - LIP, 18, fill=P.PAPER_EDGE, stroke=P.INK, stroke_width=OUTLINE))
+    top, ch = 3 + dy, h - 6 - LIP
+    doc.add(S.rect(3, top, w - 6, ch, 18, fill=doc.vertical(top, top + ch, P.WHITE, P.CREAM, P.CREAM_DARK),
+                   stroke=P.INK, stroke_width=OUTLINE))
+    doc.add(S.rect(10, top + 8, w - 20, 48, 12, fill=doc.vertical(top + 8, top + 56, band[0], band[1]),
+                   stroke=P.INK, stroke_width=2))
+    ts = fit_size(title, w - 40, title_size or 26)
+    doc.add(label(title, w / 2, top + 32 + ts * 0.36, ts))
+    if icon:
+        doc.add(icons.icon(doc, icon, w / 2, top + 56 + (ch - 56) * 0.3, min(w * 0.5, ch * 0.36)))
+    if state == "sold_out":
+        doc.add(S.rect(3, top, w - 6, ch, 18, fill=P.ROCK_LIGHT, fill_opacity=0.45))
+        doc.add(stamp(doc, w / 2, top + ch * 0.45, size=min(40, w * 0.16)))
+    if pressed:
+        doc.add(S.rect(3, top, w - 6, ch, 18, fill=P.SHADOW, fill_opacity=0.12))
+    return doc
+
+
+def card_frames(w, h, title, icon=None, body="gold", **kw):
+    """The three frames of a card that can be used up: 0 normal, 1 pressed, 2 sold out."""
+    return [card(w, h, title, icon, body, state, **kw) for state in ("normal", "pressed", "sold_out")]
