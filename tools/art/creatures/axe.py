@@ -7,8 +7,8 @@ swings the pick about that point.
 
 import math
 
-from svgdraw import (Doc, INK, WHITE, GOLD, EARTH, EARTH_LIGHT, STONE, CREAM, CORAL, el, poly_d,
-                     smooth_d, shade, tint, path_shape, shaded, sparkle, stroke_path, fill_path)
+from svgdraw import (Doc, INK, WHITE, GOLD, EARTH, EARTH_LIGHT, STONE, CORAL, Shape, el, poly_d,
+                     smooth_d, shade, tint, shaded, sparkle, stroke_path)
 import gems
 
 SIZE = 128
@@ -61,19 +61,35 @@ def handle(row):
 
 
 def head_outline(row):
-    """The pick's head: thick over the handle, drawn out into two points that curve down."""
+    """The pick's head: thick over the handle, drawn out into two points that curve down.
+
+    Returned as its upper edge and its lower edge, both running from the left point to the right.
+    """
     span = row.get("span", 56)
     crown, belly, droop = row.get("crown", -113), row.get("belly", -84), -73
     mid = (crown + belly) / 2
-    return [(-span, droop), (-span * 0.74, mid - 5), (-span * 0.4, crown + 5), (0, crown),
-            (span * 0.4, crown + 5), (span * 0.74, mid - 5), (span, droop), (span * 0.62, belly - 1),
-            (span * 0.3, belly - 4), (0, belly), (-span * 0.3, belly - 4), (-span * 0.62, belly - 1)]
+    upper = [(-span, droop), (-span * 0.74, mid - 5), (-span * 0.4, crown + 5), (0, crown),
+             (span * 0.4, crown + 5), (span * 0.74, mid - 5), (span, droop)]
+    lower = [(-span, droop), (-span * 0.62, belly - 1), (-span * 0.3, belly - 4), (0, belly),
+             (span * 0.3, belly - 4), (span * 0.62, belly - 1), (span, droop)]
+    return upper, lower
+
+
+def head_shape(row):
+    upper, lower = (to_picture(p) for p in head_outline(row))
+    if row.get("smooth", True):
+        back = smooth_d(lower[::-1], closed=False)
+        d = smooth_d(upper, closed=False) + " " + back[back.index("C"):] + " Z"
+    else:
+        d = poly_d(upper + lower[::-1][1:-1])
+    pts = upper + lower
+    xs, ys = [p[0] for p in pts], [p[1] for p in pts]
+    return Shape("path", (min(xs), min(ys), max(xs), max(ys)), min(pts, key=lambda p: p[0] + p[1]), d=d)
 
 
 def head(row):
     metal = row["head"]
-    pts = to_picture(head_outline(row))
-    shape = path_shape(pts, smooth=row.get("smooth", True))
+    shape = head_shape(row)
     out = [shape.draw(fill=INK, stroke=INK, stroke_width=OUT * 2, stroke_linejoin="round")]
     out += shaded(shape, metal, SEAM, lit=0.9, shadow=shade(metal, 0.72), sheen=0)
     edge = smooth_d(to_picture([(-50, -80), (-30, -99), (0, -104), (30, -99), (50, -80)]), closed=False)
