@@ -277,16 +277,20 @@ bool WriteContactSheet(const Assets& assets, const std::string& path) {
     const double scale = std::min({1.0, kCell / std::max(1.0, s.width), kCell / std::max(1.0, s.height)});
     const int fw = static_cast<int>(std::ceil(s.width * scale)), fh = static_cast<int>(std::ceil(s.height * scale));
     const int n = static_cast<int>(s.frames.size());
-    const int block_w = std::max(n * (fw + 4), 150);
+    const int per_row = std::max(1, (kWidth - 2 * kGap) / (fw + 4));
+    const int rows = (n + per_row - 1) / per_row;
+    const int block_w = std::max(std::min(n, per_row) * (fw + 4), 150);
     if (x + block_w > kWidth - kGap) {
       x = kGap;
       y += row_h + kGap;
       row_h = 0;
     }
     labels.push_back({s.name + (n > 1 ? " x" + std::to_string(n) : ""), {x, y}});
-    for (int f = 0; f < n; ++f) items.push_back({id, f, scale, x + f * (fw + 4), y + kLabel});
+    for (int f = 0; f < n; ++f) {
+      items.push_back({id, f, scale, x + (f % per_row) * (fw + 4), y + kLabel + (f / per_row) * (fh + 4)});
+    }
     x += block_w + kGap * 2;
-    row_h = std::max(row_h, fh + kLabel);
+    row_h = std::max(row_h, rows * (fh + 4) + kLabel);
   }
   const int height = y + row_h + kGap;
   SoftwareCanvas canvas(kWidth, std::max(height, 64));
