@@ -47,6 +47,8 @@ def sprites():
            ("spr_set", "gear", "wood", "설정", "settings button")]
     for name, ic, body, text, note in nav:
         yield Sprite(name, kit.button(NAV, body=body, icon=ic, text=text), note=note + "; one look")
+    yield Sprite("spr_storeexit", kit.button(NAV, body="blue", icon="back", text="나가기"),
+                 note="back to the main field from the store, trade, ranking and settings rooms; one look")
     yield Sprite("spr_trade", [kit.button(NAV, body="rock", icon="trade", text="승급"),
                                kit.button(NAV, body="gold", icon="trade", text="승급", glow=P.GOLD_LIGHT,
                                           extra=lambda doc, dy: kit.badge(NAV - 10, 10, 9, "!"))],

@@ -93,6 +93,16 @@ def prompt():
     return doc
 
 
+def lock_badge():
+    """Shown while the first touches are held back: fades out and back in, then goes."""
+    w, h = 220, 48
+    doc = S.Svg(w, h)
+    doc.add(kit.plate(doc, 4, 4, w - 8, h - 12, (h - 12) / 2, "wood"))
+    doc.add(icons.icon(doc, "frog", 34, 22, 30, mood="sleep"))
+    doc.add(kit.label("잠시만요…", w / 2 + 14, 30, 20))
+    return doc
+
+
 def cover():
     doc = S.Svg(W, H)
     doc.add(S.rect(0, 0, W, H, fill="#10301e"))
@@ -104,10 +114,11 @@ def sprites():
     yield Sprite("spr_frogback", backdrop(), note="title backdrop: ob_frogback at (0, 0)")
     yield Sprite("spr_growfrog", title_picture(), note="title picture: ob_growfrog at (94, 60), drawn at 1.5x")
     yield Sprite("spr_startalarm", prompt(), note="start prompt: ob_startalarm at (227, 288)")
+    yield Sprite("spr_object181", lock_badge(), note="touch-lock badge: object181 at (370, 372)")
     yield Sprite("spr_startalarmback", cover(), note="cover that fades in before the main field, at (0, 0)")
 
 
 def scenes():
     return {"title": (W, H, [("spr_frogback", 0, 0, 0), ("spr_growfrog", 0, 94, 60, 1.5),
-                             ("spr_startalarm", 0, 227, 288)]),
+                             ("spr_startalarm", 0, 227, 288), ("spr_object181", 0, 370, 372)]),
             "logo": (W, H, [("spr_logo", 0, 0, 0)])}
