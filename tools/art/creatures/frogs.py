@@ -174,7 +174,7 @@ def draw(row):
 
 FROGS = [
     {"skin": FROG_GREEN, "belly": "#E4F5B8"},
-    {"skin": LIME, "belly": CREAM, "spots": "#6DAA35"},
+    {"skin": LIME, "belly": CREAM, "spots": "#5A9C2E"},
     {"skin": "#2DB6A3", "belly": "#C9F2E6", "hat": accessories.miner_helmet},
     {"skin": "#3D8BFF", "belly": "#C6E4FF", "limb": "#2A63D6", "spots": "#1B2140",
      "spot_places": [(30, 66, 7), (118, 64, 6), (60, 52, 5), (91, 52, 4), (33, 104, 7), (118, 112, 7),
