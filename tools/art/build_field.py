@@ -46,6 +46,7 @@ def backdrop():
     far = mix(LIME, SKY_LIGHT, 0.55)
     doc.add(fig.hill_band(W, 380, [(80, 330), (260, 350), (470, 318), (640, 346), (820, 312), (960, 340)],
                           far, 2, fig.SOFT_INK))
+    doc.add(far_trees())
     # the mine's hill
     hill = mix(FROG, SKY_LIGHT, 0.3)
     doc.add(fig.hill_band(W, 420, [(60, 330), (200, 250), (310, 212), (430, 262), (560, 372), (700, 410)],
@@ -63,8 +64,22 @@ def backdrop():
     return doc
 
 
+def far_trees():
+    """Small soft trees on the far hills, for depth on the open right side."""
+    parts = []
+    leaf = mix(FROG, SKY_LIGHT, 0.45)
+    for x, base, h, seed in ((600, 352, 46, 31), (628, 356, 36, 32), (846, 322, 50, 33), (760, 340, 34, 34),
+                             (40, 336, 40, 35)):
+        parts.append(fig.tree(x, base, h, 1.6, fig.SOFT_INK, leaf, seed=seed))
+    return "".join(parts)
+
+
 def rocks_on_hill():
     parts = []
+    stripe = mix(FROG, SKY_LIGHT, 0.2)
+    for pts in (((90, 352), (150, 318), (200, 300)), ((430, 300), (480, 330), (540, 372)),
+                ((60, 380), (120, 360), (170, 352))):
+        parts.append(path(smooth_d(list(pts), closed=False), "none", **stroke_attrs(7, stripe)))
     rock = mix(STONE, SKY_LIGHT, 0.2)
     for cx, cy, rx, ry in ((150, 296, 16, 10), (470, 300, 20, 12), (500, 314, 11, 7), (112, 318, 9, 6)):
         parts.append(fig.pebble(cx, cy, rx, ry, rock, 2, mix(INK, FROG, 0.3)))
