@@ -374,3 +374,32 @@ TEST_F(RuntimeTest, ScriptDumpsInTheDriverFormat) {
 
 }  // namespace
 }  // namespace rt
+
+namespace rt {
+namespace {
+
+TEST(ModelAudioTest, CopiesLastTheirLengthAndPausesFreezeThem) {
+  Assets assets;
+  assets.AddSound(SoundInfo{"money", "money.wav", 3});
+  assets.AddSound(SoundInfo{"sound1", "sound1.wav", 900});
+  ModelAudio audio(&assets);
+  audio.Play("sound1", true);
+  audio.Play("money", false);
+  audio.Tick();
+  audio.Pause("money");
+  for (int i = 0; i < 10; ++i) audio.Tick();
+  EXPECT_FALSE(audio.IsPlaying("money"));  // paused copies do not count as playing
+  audio.Resume("money");
+  EXPECT_TRUE(audio.IsPlaying("money"));
+  audio.Tick();
+  EXPECT_TRUE(audio.IsPlaying("money"));
+  audio.Tick();
+  EXPECT_FALSE(audio.IsPlaying("money"));  // three frames of play in all
+  audio.PauseAll();
+  EXPECT_EQ(audio.Playing(), std::vector<std::string>{});
+  audio.ResumeAll();
+  EXPECT_EQ(audio.Playing(), std::vector<std::string>{"sound1"});  // a loop never runs out
+}
+
+}  // namespace
+}  // namespace rt
