@@ -143,8 +143,8 @@ def mine_door(cx, base):
 
 def cart(cx, base):
     parts = []
-    for ox, oy, r, c, seed in ((-22, -46, 14, GOLD, 1), (0, -52, 15, STONE, 2), (20, -46, 13, "#D9844A", 3),
-                               (-6, -40, 12, SKY, 4)):
+    for ox, oy, r, c, seed in ((-24, -50, 15, GOLD, 1), (2, -60, 16, STONE, 2), (24, -52, 14, "#D9844A", 3),
+                               (-4, -48, 13, SKY, 4)):
         parts.append(icons.ore_chunk(cx + ox, base + oy, r, c, 3, seed))
     body = "M%s %sL%s %sL%s %sL%s %sZ" % (fmt(cx - 44), fmt(base - 44), fmt(cx + 44), fmt(base - 44),
                                         fmt(cx + 34), fmt(base - 10), fmt(cx - 34), fmt(base - 10))

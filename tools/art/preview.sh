@@ -25,6 +25,7 @@ for f in "$@"; do
     pngs="$pngs $png"
 done
 if command -v montage >/dev/null 2>&1 && [ -n "$pngs" ]; then
-    montage -background '#9AA8B3' -geometry +6+6 -label '%t' $pngs "$out/sheet.png"
+    font=$(fc-match -f '%{file}' NanumSquareRound 2>/dev/null || true)
+    montage -background '#9AA8B3' -geometry +6+6 ${font:+-font "$font"} -label '%t' $pngs "$out/sheet.png"
     echo "$out/sheet.png"
 fi
