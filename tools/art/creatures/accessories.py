@@ -1,7 +1,6 @@
 """What the grander frogs wear: a miner's helmet, a bandana, crowns and a royal cape."""
 
-from svgdraw import (INK, WHITE, GOLD, CORAL, CREAM, SKY, el, poly_d, smooth_d, shade, tint, num,
-                     stroke_path, fill_path, sparkle)
+from svgdraw import (INK, WHITE, GOLD, CORAL, CREAM, el, poly_d, shade, num, stroke_path, fill_path)
 
 ROYAL_RED = "#7B3FC4"
 RAINBOW = ["#F0604D", "#FF9F3C", "#FFD93C", "#6CCF4A", "#4FB6F0", "#8E6CD8"]

@@ -2,8 +2,8 @@
 
 import math
 
-from svgdraw import (Doc, INK, WHITE, GOLD, CREAM, el, shade, tint, circle, shaded, sparkle, num,
-                     stroke_path, fill_path, smooth_d)
+from svgdraw import (Doc, INK, WHITE, GOLD, el, shade, tint, circle, shaded, sparkle, num,
+                     stroke_path)
 from accessories import RAINBOW
 
 SIZE = 100

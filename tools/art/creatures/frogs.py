@@ -6,9 +6,8 @@ face (big eyes on top, wide smile) stays readable at any angle.
 
 import math
 
-from svgdraw import (Doc, INK, WHITE, CORAL, CREAM, GOLD, FROG_GREEN, FROG_DARK, LIME, VIOLET,
-                     el, poly_d, smooth_d, shade, tint, path_shape, circle, shaded, sparkle, num,
-                     stroke_path, fill_path)
+from svgdraw import (Doc, INK, WHITE, CORAL, CREAM, FROG_GREEN, LIME, VIOLET, el, poly_d, smooth_d,
+                     shade, path_shape, circle, shaded, sparkle, stroke_path, fill_path)
 import accessories
 
 SIZE = 150

@@ -2,7 +2,7 @@
 
 import math
 
-from svgdraw import (INK, WHITE, el, poly_d, smooth_d, shade, tint, shaded, path_shape,
+from svgdraw import (INK, WHITE, el, poly_d, shade, tint, shaded, path_shape,
                      stroke_path, fill_path, num)
 
 LIGHT_DIR = (-0.55, -0.83)
@@ -215,7 +215,3 @@ def blob_points(cx, cy, rx, ry, bumps, start=-90):
         a = math.radians(start + 360 * i / n)
         out.append((cx + math.cos(a) * rx * f, cy + math.sin(a) * ry * f))
     return out
-
-
-def smooth(points):
-    return smooth_d(points)

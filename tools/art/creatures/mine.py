@@ -4,7 +4,7 @@ Ore is thrown out of the tunnel's mouth, so the mouth and the heaped cart sit at
 the frogs walk up to the rock's left foot, so the collision box starts at the rock's left edge.
 """
 
-from svgdraw import Doc, GOLD, CREAM, EARTH, EARTH_LIGHT, STONE, FROG_GREEN, LIME
+from svgdraw import Doc, GOLD, EARTH_LIGHT, STONE, FROG_GREEN, LIME
 import mine_parts as parts
 
 W, H = 300, 340

@@ -2,8 +2,8 @@
 
 import math
 
-from svgdraw import (INK, WHITE, GOLD, CREAM, FROG_GREEN, LIME, el, poly_d, smooth_d, shade, tint,
-                     path_shape, shaded, ink_under, stroke_path, fill_path, num, sparkle)
+from svgdraw import (INK, WHITE, GOLD, el, poly_d, smooth_d, shade, tint, path_shape, shaded,
+                     ink_under, stroke_path, num, sparkle)
 import gems
 
 OUT = 5.5    # drawn at about 0.75: 4 px on screen

@@ -40,10 +40,6 @@ def tint(colour, amount):
     return _hex([v + (255 - v) * amount for v in _rgb(colour)])
 
 
-def mix(a, b, t):
-    """Colour a blended towards colour b by t (0..1)."""
-    return _hex([x + (y - x) * t for x, y in zip(_rgb(a), _rgb(b))])
-
 
 def num(v):
     """A coordinate written short: two decimals at most, no trailing zeros."""
@@ -70,12 +66,6 @@ def el(tag, children=None, **attrs):
     return head + ">" + "".join(children) + f"</{tag}>"
 
 
-def group(children, transform=None, opacity=None):
-    return el("g", list(children), transform=transform, opacity=opacity)
-
-
-def pts(points):
-    return " ".join(f"{num(x)},{num(y)}" for x, y in points)
 
 
 def poly_d(points, closed=True):
@@ -101,30 +91,7 @@ def smooth_d(points, closed=True, tension=1.0):
     return d + (" Z" if closed else "")
 
 
-def ring_points(cx, cy, rx, ry, count, start=-90, jitter=None, rot=0):
-    """Points round an ellipse; jitter is a list of radius factors, one per point."""
-    out = []
-    for i in range(count):
-        a = math.radians(start + 360 * i / count)
-        f = jitter[i % len(jitter)] if jitter else 1.0
-        x, y = math.cos(a) * rx * f, math.sin(a) * ry * f
-        r = math.radians(rot)
-        out.append((cx + x * math.cos(r) - y * math.sin(r), cy + x * math.sin(r) + y * math.cos(r)))
-    return out
 
-
-def star_points(cx, cy, r_out, r_in, count=5, start=-90):
-    out = []
-    for i in range(count * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(start + 180 * i / count)
-        out.append((cx + math.cos(a) * r, cy + math.sin(a) * r))
-    return out
-
-
-def line(x1, y1, x2, y2, colour=INK, width=3, opacity=None):
-    return el("line", x1=float(x1), y1=float(y1), x2=float(x2), y2=float(y2), stroke=colour,
-              stroke_width=float(width), stroke_linecap="round", stroke_opacity=opacity)
 
 
 def stroke_path(d, colour=INK, width=3, opacity=None):
@@ -136,11 +103,6 @@ def stroke_path(d, colour=INK, width=3, opacity=None):
 def fill_path(d, colour, opacity=None):
     return el("path", d=d, fill=colour, fill_opacity=opacity)
 
-
-def outlined(d, colour, width):
-    """A filled path with the warm ink outline."""
-    return el("path", d=d, fill=colour, stroke=INK, stroke_width=float(width),
-              stroke_linejoin="round", stroke_linecap="round")
 
 
 class Shape:
@@ -174,10 +136,6 @@ def path_shape(points, smooth=False):
     d = smooth_d(points) if smooth else poly_d(points)
     return Shape("path", (min(xs), min(ys), max(xs), max(ys)), pivot, d=d)
 
-
-def rect_shape(x, y, w, h, r=0):
-    return Shape("rect", (x, y, x + w, y + h), (x + r * 0.3, y + r * 0.3), x=float(x), y=float(y),
-                 width=float(w), height=float(h), rx=float(r) if r else None)
 
 
 def highlight_for(shape, size=1.0, opacity=HIGHLIGHT_OPACITY):
@@ -243,12 +201,6 @@ class Doc:
         kids = [el("stop", offset=float(o), stop_color=c, stop_opacity=float(a)) for o, c, a in stops]
         # Percentages: the game's rasteriser reads bare fractions as pixels.
         self.defs.append(el("radialGradient", kids, id=gid, cx=pct(cx), cy=pct(cy), r=pct(r)))
-        return f"url(#{gid})"
-
-    def linear(self, gid, stops, x1=0.0, y1=0.0, x2=0.0, y2=1.0):
-        kids = [el("stop", offset=float(o), stop_color=c, stop_opacity=float(a)) for o, c, a in stops]
-        self.defs.append(el("linearGradient", kids, id=gid, x1=pct(x1), y1=pct(y1),
-                            x2=pct(x2), y2=pct(y2)))
         return f"url(#{gid})"
 
     def text(self):
