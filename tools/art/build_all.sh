@@ -5,7 +5,12 @@ set -e
 cd "$(dirname "$0")/../.."
 
 PY=""
-for cand in ${PYTHON:-} $(type -ap python3 2>/dev/null | sed 's/^python3 is //'); do
+# the first python3 on PATH may lack fontTools (a version manager's shim), so try them all
+cands="${PYTHON:-}"
+IFS_SAVED=$IFS; IFS=:
+for dir in $PATH; do [ -x "$dir/python3" ] && cands="$cands $dir/python3"; done
+IFS=$IFS_SAVED
+for cand in $cands; do
     if "$cand" -c "import fontTools" 2>/dev/null; then PY="$cand"; break; fi
 done
 if [ -z "$PY" ]; then

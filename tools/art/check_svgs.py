@@ -1,7 +1,8 @@
 """Checks that every sprite in the given manifests (default: all of
 assets/manifest/*.json) exists and can be drawn sharply by the game: viewBox
 0 0 W H matching the manifest size, width/height equal, origin and box inside,
-and none of the SVG features the game's rasteriser ignores."""
+none of the SVG features the game's rasteriser ignores, and no sprite name
+defined in two manifests."""
 
 import glob
 import json
@@ -64,11 +65,15 @@ def check_row(name, row):
 def main(argv):
     manifests = argv or sorted(glob.glob(os.path.join(ASSETS, "manifest", "*.json")))
     passed = failed = 0
+    seen = {}
     for mf in manifests:
         with open(mf, encoding="utf-8") as f:
             sprites = json.load(f).get("sprites", {})
         for name, row in sorted(sprites.items()):
             problems = check_row(name, row)
+            if name in seen:
+                problems.append("also defined in %s (the game keeps only one)" % seen[name])
+            seen[name] = os.path.basename(mf)
             if problems:
                 failed += 1
                 for p in problems:
