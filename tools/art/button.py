@@ -100,7 +100,7 @@ def _contents(label, icon, x, y, fw, fh, face, font_size, layout, sold):
         parts.append(icon(left + isz / 2, y + fh / 2, isz))
         if sold:
             parts.append(_veil(left + isz / 2, y + fh / 2, isz, face))
-        left += isz + 3
+        left += isz + 5
     if label:
         size = font_size or fh * 0.5
         right = x + fw - pad
