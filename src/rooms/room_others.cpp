@@ -6,11 +6,14 @@ namespace frog {
 
 using namespace kind;
 
+// The exit stands top right in every room that leads back to the main field.
+constexpr double kExitX = 836, kExitY = 14;
+
 rt::RoomDef TradeRoom() {
   return {"trade", "spr_back_trade",
           {
               {ob_storebarunder, 0, 486},
-              {ob_storeexit, 830, 10},
+              {ob_storeexit, kExitX, kExitY},
               {ob_storesys, 0, 0},
           }};
 }
@@ -18,7 +21,7 @@ rt::RoomDef TradeRoom() {
 rt::RoomDef BookRoom() {
   return {"book", "spr_back_book",
           {
-              {ob_back4, 830, 10},
+              {ob_back4, kExitX, kExitY},
               {ob_storesys, 0, 0},
           }};
 }
@@ -26,15 +29,25 @@ rt::RoomDef BookRoom() {
 rt::RoomDef GoogleRoom() {
   return {"google", "spr_back_google",
           {
-              {ob_storeexit, 830, 10},
+              {ob_storeexit, kExitX, kExitY},
               {ob_storesys, 0, 0},
           }};
 }
 
+// Three rows of paired choices, each pair on its labelled row of the backdrop; the full reset
+// stands alone in the warning box at the bottom, far from the other buttons.
 rt::RoomDef SetRoom() {
+  constexpr double kOnX = 520, kOffX = 720;  // button centres
   return {"set", "spr_back_set",
           {
-              {ob_storeexit, 830, 10},
+              {ob_soundon1, kOnX, 170},
+              {ob_soundoff1, kOffX, 170},
+              {ob_soundon2, kOnX, 258},
+              {ob_soundoff2, kOffX, 258},
+              {ob_sizeskillbutton2, kOnX, 346},
+              {ob_setskillbutton, kOffX, 346},
+              {object195, 620, 450},
+              {ob_storeexit, kExitX, kExitY},
               {ob_storesys, 0, 0},
           }};
 }

@@ -4,6 +4,30 @@
 #include <memory>
 
 #include "runtime/instance.h"
+#include "shell/navigation.h"
 
 namespace frog {
+
+// Launch and title.
+std::unique_ptr<rt::Instance> MakeLogo(int row);          // ob_logo
+std::unique_ptr<rt::Instance> MakeStartup(int row);       // ob_sys
+std::unique_ptr<rt::Instance> MakeStartPrompt(int row);   // ob_startalarm
+std::unique_ptr<rt::Instance> MakeTitlePicture(int row);  // ob_growfrog
+std::unique_ptr<rt::Instance> MakeStartCover(int row);    // ob_startalarmback
+std::unique_ptr<rt::Instance> MakeLockFade(int row);      // object181
+std::unique_ptr<rt::Instance> MakeWelcome(int row);       // ob_welcome
+std::unique_ptr<rt::Instance> MakeMusicStart(int row);    // ob_sound
+
+// Navigation: the row is a RoomMove.
+std::unique_ptr<rt::Instance> MakeRoomButton(int row);    // ob_store, ob_storeexit, ob_set, ob_back4
+std::unique_ptr<rt::Instance> MakeManyingAlarm(int row);  // ob_manyingalarm
+
+// Currency bar.
+std::unique_ptr<rt::Instance> MakeMoneyDraw(int row);     // ob_moneydraw
+
+// Settings: rows 0..5 are ob_soundoff1, ob_soundon1, ob_soundoff2, ob_soundon2, ob_setskillbutton,
+// ob_sizeskillbutton2.
+inline constexpr int kSettingButtonCount = 6;
+std::unique_ptr<rt::Instance> MakeSettingButton(int row);
+
 }  // namespace frog

@@ -1,0 +1,49 @@
+// The full reset behind object195: a new start that keeps the upgrades it does not name and every non-frog.
+#include "state/full_reset.h"
+
+#include <memory>
+
+#include "rooms/kinds.h"
+#include "shell/widgets.h"
+#include "state/game_state.h"
+#include "state/state_kinds.h"
+
+namespace frog {
+
+namespace {
+
+class FullResetButton : public Button {
+ public:
+  void OnPressOn() override {
+    ShowPressed();
+    FullReset(world());
+  }
+};
+
+}  // namespace
+
+void FullReset(rt::World& world) {
+  gs.frogmoney = 0;
+  gs.minemoney = 0;
+  gs.honor = 0;
+  gs.axeindex = 0;
+  gs.mineindex = 0;
+  gs.leaf = 0;
+  gs.uplevel = 0;
+  gs.levelupboss = 0;
+  gs.uparrow = 0;
+  gs.upstone = 0;
+  // A restart, not a first launch: fewer jewels and two arrow-count steps already given.
+  gs.uparrownumber = 2;
+  gs.jew = 3;
+  gs.hpmine = 300;
+  gs.tutorial = 0;
+  for (rt::KindId frog : {kind::ob_frog, kind::ob_frog2, kind::ob_frog3, kind::ob_frog4, kind::ob_frog5,
+                          kind::ob_frog6, kind::ob_frog7}) {
+    world.DestroyAll(frog);
+  }
+}
+
+std::unique_ptr<rt::Instance> MakeFullReset(int) { return std::make_unique<FullResetButton>(); }
+
+}  // namespace frog
