@@ -6,8 +6,10 @@ namespace frog {
 
 using namespace kind;
 
-// The exit stands top right in every room that leads back to the main field.
+// The exit stands top right in every room that leads back; the book's wider way back to the store
+// keeps the same right edge.
 constexpr double kExitX = 836, kExitY = 14;
+constexpr double kBack4X = 816;
 
 rt::RoomDef TradeRoom() {
   return {"trade", "spr_back_trade",
@@ -21,7 +23,7 @@ rt::RoomDef TradeRoom() {
 rt::RoomDef BookRoom() {
   return {"book", "spr_back_book",
           {
-              {ob_back4, kExitX, kExitY},
+              {ob_back4, kBack4X, kExitY},
               {ob_storesys, 0, 0},
           }};
 }
@@ -46,7 +48,7 @@ rt::RoomDef SetRoom() {
               {ob_soundoff2, kOffX, 258},
               {ob_sizeskillbutton2, kOnX, 346},
               {ob_setskillbutton, kOffX, 346},
-              {object195, 620, 450},
+              {object195, 600, 436},
               {ob_storeexit, kExitX, kExitY},
               {ob_storesys, 0, 0},
           }};

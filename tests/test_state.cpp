@@ -1,0 +1,223 @@
+// The game state's persistence and reset: level rows, the progress file across restarts, the full reset.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game_fixture.h"
+#include "state/level_row.h"
+#include "state/progress_file.h"
+
+namespace frog {
+namespace {
+
+using testing::GameWorld;
+using testing::TempDir;
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(LevelRow, OnlyWholeLevelsInsideTheTablePickARow) {
+  const std::array<int, 5> table{10, 11, 12, 13, 14};
+  const int plain[5] = {20, 21, 22, 23, 24};
+  struct Case {
+    double level;
+    int row;  // -1: none
+  } cases[] = {
+      {0, 0},       {4, 4},         {2.000000001, 2}, {-0.0, 0},   {5, -1},    {-1, -1},   {-5, -1},
+      {2.5, -1},    {3.9999, -1},   {1e300, -1},      {-1e300, -1}, {kNan, -1}, {kInf, -1}, {-kInf, -1},
+      {4294967296.0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    const int* a = LevelRow(table, c.level);
+    const int* p = LevelRow(plain, c.level);
+    if (c.row < 0) {
+      EXPECT_EQ(a, nullptr);
+      EXPECT_EQ(p, nullptr);
+    } else {
+      ASSERT_NE(a, nullptr);
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(*a, 10 + c.row);
+      EXPECT_EQ(*p, 20 + c.row);
+    }
+  }
+}
+
+// The launch: the logo is created on entering the title room and reads the progress file at once.
+void Launch(GameWorld& game) { game.world.EnterRoomNow(kRoomTitle); }
+
+// A value for every kept key that only an exact round trip brings back.
+double Awkward(std::size_t i) {
+  const double values[] = {0.1, 1e15 + 1, 1.0 / 3, 123456789012.0, -2.5, 77, 9007199254740993.0, 1e-300};
+  return values[i % std::size(values)] + static_cast<double>(i) * 1000;
+}
+
+std::vector<std::string> KeysInFile(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> keys;
+  for (std::string line; std::getline(in, line);) {
+    const auto eq = line.find('=');
+    if (eq != std::string::npos) keys.push_back(line.substr(0, eq));
+  }
+  return keys;
+}
+
+TEST(ProgressFile, RestartBringsBackEveryKeptValueExactlyAndResetsTheRest) {
+  TempDir dir;
+  const auto keys = ProgressKeys();
+  {
+    GameWorld game(dir.path());
+    game.world.EnterRoomNow(kRoomSet);  // a room with a saver
+    for (std::size_t i = 0; i < keys.size(); ++i) gs.*keys[i].member = Awkward(i);
+    // Values the file does not keep, changed in the same run.
+    gs.manysecond = 12;
+    gs.minehpachive = 4;
+    gs.dancetime = 1;
+    gs.frogmoneyalarm = 1;
+    gs.checkleaf = 1;
+    gs.index2 = 5;
+    game.Frames(1);
+  }
+  EXPECT_EQ(KeysInFile(dir / "coin.ini"), [&] {
+    std::vector<std::string> names;
+    for (const NumberField& k : keys) names.emplace_back(k.name);
+    return names;
+  }());
+
+  GameWorld next(dir.path());
+  Launch(next);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(gs.*keys[i].member, Awkward(i)) << keys[i].name;
+  }
+  const GameState defaults;
+  EXPECT_EQ(gs.manysecond, defaults.manysecond);
+  EXPECT_EQ(gs.minehpachive, 0);
+  EXPECT_EQ(gs.dancetime, 0);
+  EXPECT_EQ(gs.frogmoneyalarm, 0);
+  EXPECT_EQ(gs.checkleaf, 0);
+  EXPECT_EQ(gs.index2, 0);
+}
+
+TEST(ProgressFile, FirstLaunchKeepsTheDefaultsAndTheFirstSaveWritesThem) {
+  TempDir dir;
+  {
+    GameWorld game(dir.path());
+    Launch(game);
+    const GameState defaults;
+    for (const NumberField& f : NumberFields()) EXPECT_EQ(gs.*f.member, defaults.*f.member) << f.name;
+    EXPECT_EQ(gs.jew, 100);
+    EXPECT_EQ(gs.hpmine, 300);
+    EXPECT_EQ(gs.frogsing, 60);
+    game.world.EnterRoomNow(kRoomSet);
+    game.Frames(1);
+  }
+  std::ifstream in(dir / "coin.ini");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("jew=100"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("frogsing=60"), std::string::npos);
+}
+
+TEST(ProgressFile, KeysMissingFromTheFileKeepTheirDefaults) {
+  TempDir dir;
+  std::ofstream(dir / "coin.ini") << "[data]\njew=5\nuplevel=3\ntutorial=77\nsound=1\nbosscount=9\n";
+  GameWorld game(dir.path());
+  Launch(game);
+  EXPECT_EQ(gs.jew, 5);
+  EXPECT_EQ(gs.uplevel, 3);
+  EXPECT_EQ(gs.tutorial, 77);
+  EXPECT_EQ(gs.sound, 1);
+  EXPECT_EQ(gs.bosscount, 9);
+  EXPECT_EQ(gs.hpmine, 300);
+  EXPECT_EQ(gs.frogsing, 60);
+  EXPECT_EQ(gs.minemoney, 0);
+  EXPECT_EQ(gs.manying, 0);
+}
+
+TEST(ProgressFile, TheSaverCarriesEachFramesValuesIntoTheFile) {
+  TempDir dir;
+  GameWorld game(dir.path());
+  game.world.EnterRoomNow(kRoomSet);
+  for (int frame = 1; frame <= 3; ++frame) {
+    gs.minemoney = frame * 111;
+    game.Frames(1);
+    game.files.Sync();
+    std::ifstream in(dir / "coin.ini");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("minemoney=" + std::to_string(frame * 111) + "\n"), std::string::npos);
+  }
+}
+
+// The same through the real program: one run plays and quits, the next starts from what it saved.
+TEST(ProgressFile, TheProgramRestartsFromItsSave) {
+  TempDir dir;
+  const auto run = [&](const std::string& script) {
+    std::ofstream(dir / "script.txt") << script;
+    const std::string cmd = std::string("'") + FROGMINE_EXE + "' --headless --save-dir '" + (dir / "save") +
+                            "' --script '" + (dir / "script.txt") + "' 2>/dev/null";
+    std::string out;
+    if (FILE* p = ::popen(cmd.c_str(), "r")) {
+      char buf[4096];
+      for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+      EXPECT_EQ(::pclose(p), 0);
+    }
+    return out;
+  };
+  const std::string first = run("dump state\nframes 80\ngoto set\nframes 1\nset jew 42\nset uplevel 7\n"
+                                "set tutorial 77\nset manysecond 3\nset minehpachive 2\nframes 1\n");
+  EXPECT_NE(first.find("\"jew\":100,"), std::string::npos) << first;
+  const std::string second = run("frames 1\ndump state\n");
+  EXPECT_NE(second.find("\"jew\":42,"), std::string::npos) << second;
+  EXPECT_NE(second.find("\"uplevel\":7,"), std::string::npos);
+  EXPECT_NE(second.find("\"tutorial\":77,"), std::string::npos);
+  EXPECT_NE(second.find("\"manysecond\":59,"), std::string::npos);
+  EXPECT_NE(second.find("\"minehpachive\":0,"), std::string::npos);
+}
+
+TEST(FullReset, GivesANewStartAndKeepsEverythingItDoesNotName) {
+  GameWorld game;
+  game.world.EnterRoomNow(kRoomSet);
+  const auto fields = NumberFields();
+  for (std::size_t i = 0; i < fields.size(); ++i) gs.*fields[i].member = 1000 + static_cast<double>(i);
+  const GameState before = gs;
+  const rt::KindId frogs[] = {kind::ob_frog,  kind::ob_frog2, kind::ob_frog3, kind::ob_frog4,
+                              kind::ob_frog5, kind::ob_frog6, kind::ob_frog7};
+  for (rt::KindId k : frogs) {
+    game.world.Create(k, 60, 300);
+    game.world.Create(k, 120, 300);
+  }
+  game.world.Create(kind::ob_flyz, 800, 300);
+  game.world.Create(kind::ob_bossmushroom, 700, 300);
+  game.world.Create(kind::ob_jewjew, 500, 300);
+  game.Sounds();
+
+  game.PressOn(kind::object195);
+  game.Frames(1);
+
+  const std::map<std::string_view, double> reset = {
+      {"frogmoney", 0}, {"minemoney", 0}, {"honor", 0},       {"axeindex", 0},      {"mineindex", 0},
+      {"leaf", 0},      {"uplevel", 0},   {"levelupboss", 0}, {"uparrow", 0},       {"upstone", 0},
+      {"uparrownumber", 2}, {"jew", 3},   {"hpmine", 300},    {"tutorial", 0},
+  };
+  for (const NumberField& f : fields) {
+    const auto it = reset.find(f.name);
+    EXPECT_EQ(gs.*f.member, it != reset.end() ? it->second : before.*f.member) << f.name;
+  }
+  for (rt::KindId k : frogs) EXPECT_EQ(game.world.Count(k), 0) << game.world.KindName(k);
+  EXPECT_EQ(game.world.Count(kind::ob_flyz), 1);
+  EXPECT_EQ(game.world.Count(kind::ob_bossmushroom), 1);
+  EXPECT_EQ(game.world.Count(kind::ob_jewjew), 1);
+  EXPECT_TRUE(game.Sounds().empty());
+}
+
+}  // namespace
+}  // namespace frog
