@@ -1,26 +1,37 @@
-// The main field: mine, frogs, buttons and the currency bar.
+// The main field: the ground and the mine, the frogs' collector, buy and merge buttons, the currency bar.
 #include "rooms/kinds.h"
 #include "rooms/room_defs.h"
 
 namespace frog {
 
+// Left free for what comes later: skill buttons bottom right above the bar, the adventure and trade
+// buttons on the right edge (y 200..330), the mine's health bar at (245, 240)–(420, 250).
 rt::RoomDef KoreaRoom() {
   using namespace kind;
   return {"r_korea", "spr_back_korea",
           {
               {ob_storebarunder, 0, 486},
+              // Created before the jewel loader: the mine clears the jewels it finds.
               {ob_mine, 198, 205},
               {ob_frogbank, 10, 0},
               {ob_moneydraw, 0, 486},
               {ob_mineral, 280, 514},
               {ob_battle, 576, 521},
-              {ob_buyfrog, 872, 2},
-              {ob_frogadd, 872, 84},
+              {ob_frogadd, 820, 2},
+              {ob_buyfrog, 888, 2},
               {ob_dancedraw, 0, 0},
-              {ob_store, 700, 2},
-              {ob_set, 806, 140},
-              {ob_welcome, 270, 120},
+              {ob_store, 888, 92},
+              {ob_set, 816, 92},
+              {ob_welcome, 192, 96},
+              {ob_tutorial1, 0, 0},
               {ob_storesys, 0, 0},
+              {ob_enemysave, 0, 0},
+              {ob_frogstoresys, 0, 0},
+              {ob_jewstore, 0, 0},
+              // The loaders come last, after everything else on the field has been made.
+              {ob_enemyload, 0, 0},
+              {ob_frogloadsys, 0, 0},
+              {ob_jewload, 0, 0},
           }};
 }
 

@@ -49,7 +49,6 @@ class FileStore {
   struct Impl;
 
  private:
-  friend class IniFile;
   std::unique_ptr<Impl> impl_;
 };
 

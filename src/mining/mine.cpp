@@ -1,0 +1,106 @@
+// The mine under the finger and the axe that swings where the finger went down.
+#include <optional>
+
+#include "mining/level.h"
+#include "mining/mining_kinds.h"
+#include "mining/mining_tables.h"
+#include "rooms/kinds.h"
+#include "state/game_state.h"
+
+namespace frog {
+
+namespace {
+
+using namespace mining;
+
+// The interval for the levels of this moment; none for an axe level outside the table.
+std::optional<double> DigIntervalNow() {
+  const DigInterval* row = RowAt<DigInterval>(kDigIntervals, gs.axeindex);
+  if (!row) return std::nullopt;
+  return Dancing(gs.dancetime) ? row->dancing : row->normal;
+}
+
+class Mine : public rt::Instance {
+ public:
+  void OnCreate() override {
+    world().RemoveAll(kind::ob_jewjew);
+    image_speed = 0;
+    xscale = kPlacedXScale;
+    yscale = kPlacedYScale;
+    // Level 0, or a level the table does not know, keeps the room's placement.
+    const int level = LevelIndex(gs.mineindex, kMineLevels).value_or(0);
+    if (level > 0) {
+      const MineLook& look = kMineLooks[static_cast<size_t>(level - 1)];
+      image_index = look.frame;
+      xscale = look.xscale;
+      yscale = look.yscale;
+      x = look.x;
+      y = look.y;
+    }
+  }
+
+  void OnPressOn() override {
+    if (!world().Exists(kind::ob_axe)) world().Create(kind::ob_axe, world().pointer_x(), world().pointer_y());
+    ArmTimer();
+  }
+
+  // The timer runs on after a release elsewhere, but only a held axe makes it dig.
+  void OnTimer(int) override {
+    if (world().Count(kind::ob_axe) == 1) {
+      rt::Random& r = world().random();
+      const double ox = r.Real(kOreLeft, kOreRight);
+      const double oy = r.Real(kOreTop, kOreBottom);
+      world().Create(kind::ob_money, ox, oy);
+    }
+    ArmTimer();
+  }
+
+  void OnReleaseOn() override {
+    world().DestroyAll(kind::ob_axe);
+    StopTimer(0);
+  }
+
+ private:
+  void ArmTimer() {
+    if (const std::optional<double> frames = DigIntervalNow()) {
+      SetTimer(0, *frames);
+    } else {
+      StopTimer(0);
+    }
+  }
+};
+
+class Axe : public rt::Instance {
+ public:
+  void OnCreate() override {
+    angle = 0;
+    axeangle_ = 0;
+    xscale = yscale = kAxeScale;
+    image_speed = 0;
+    image_index = LevelIndex(gs.axeindex, kAxeLevels).value_or(0);
+  }
+
+  // Up past 90°, then down past 0°: 10, 20 … 90, 90, 80 … 0, −10, 0, 10 …, twenty frames a swing.
+  void OnStep() override {
+    if (axeangle_ == 0) {
+      angle += kAxeStep;
+      if (angle > kAxeTop) axeangle_ = 1;
+    }
+    if (axeangle_ == 1) {
+      angle -= kAxeStep;
+      if (angle < 0) axeangle_ = 0;
+    }
+  }
+
+  void OnRelease() override { Destroy(); }
+
+ private:
+  int axeangle_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<rt::Instance> MakeMine(int) { return std::make_unique<Mine>(); }
+std::unique_ptr<rt::Instance> MakeAxe(int) { return std::make_unique<Axe>(); }
+
+}  // namespace frog
