@@ -5,7 +5,7 @@
 namespace frog {
 
 // Left free for what comes later: skill buttons bottom right above the bar, the adventure and trade
-// buttons on the right edge (y 200..330), the mine's health bar at (245, 240)–(420, 250).
+// buttons on the right edge (y 210..330), the mine's health bar at (245, 240)–(420, 250).
 rt::RoomDef KoreaRoom() {
   using namespace kind;
   return {"r_korea", "spr_back_korea",
@@ -17,12 +17,13 @@ rt::RoomDef KoreaRoom() {
               {ob_moneydraw, 0, 486},
               {ob_mineral, 280, 514},
               {ob_battle, 576, 521},
-              {ob_frogadd, 820, 2},
-              {ob_buyfrog, 888, 2},
+              // The ticket count and the frog's price sit above the merge and buy buttons.
               {ob_dancedraw, 0, 0},
-              {ob_store, 888, 92},
-              {ob_set, 816, 92},
-              {ob_welcome, 192, 96},
+              {ob_frogadd, 772, 84},
+              {ob_buyfrog, 864, 84},
+              {ob_store, 768, 148},
+              {ob_set, 888, 148},
+              {ob_welcome, 270, 120},
               {ob_tutorial1, 0, 0},
               {ob_storesys, 0, 0},
               {ob_enemysave, 0, 0},
