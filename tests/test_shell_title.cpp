@@ -19,12 +19,19 @@ bool Has(const std::vector<std::string>& sounds, const std::string& name) {
   return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
 }
 
+struct ScreenPlatform : rt::Platform {
+  void KeepScreenOn() override { ++calls; }
+  int calls = 0;
+};
+
 TEST(Title, TheLogoLoadsFadesFor76FramesAndHandsOverToTheTitle) {
   for (int sound : {0, 1}) {
     SCOPED_TRACE(sound);
     TempDir dir;
     std::ofstream(dir / "coin.ini") << "[data]\nsound=" << sound << "\n";
     GameWorld game(dir.path());
+    ScreenPlatform platform;
+    game.world.SetPlatform(&platform);
     game.world.EnterRoomNow(kRoomTitle);
     EXPECT_EQ(gs.sound, sound);  // loaded before the jingle asks
     EXPECT_EQ(Has(game.Sounds(), "start"), sound == 0);
@@ -32,8 +39,10 @@ TEST(Title, TheLogoLoadsFadesFor76FramesAndHandsOverToTheTitle) {
     game.Frames(75);
     EXPECT_TRUE(game.world.Exists(kind::ob_logo));
     EXPECT_FALSE(game.world.Exists(kind::ob_startalarm));
+    EXPECT_EQ(platform.calls, 0);
     game.Frames(1);
     EXPECT_FALSE(game.world.Exists(kind::ob_logo));
+    EXPECT_EQ(platform.calls, 1);
     const rt::KindId made[] = {kind::ob_sys, kind::o_control, kind::ob_startalarm, kind::ob_growfrog,
                                kind::ob_frogback};
     rt::InstId last = 0;
