@@ -25,9 +25,14 @@ class FieldTest : public ::testing::Test {
     gs.tutorial = 77;
     Enter();
   }
+  // Each test builds its own pond: frogs the field brings back from earlier entries are cleared.
   void Enter() {
     world_.EnterRoomNow(kRoomKorea);
     world_.RemoveAll(kind::ob_tutorial1);
+    for (rt::KindId k : {kind::ob_frog, kind::ob_frog2, kind::ob_frog3, kind::ob_frog4, kind::ob_frog5,
+                         kind::ob_frog6, kind::ob_frog7}) {
+      world_.RemoveAll(k);
+    }
     world_.TakeStartedSounds();
   }
 

@@ -4,7 +4,7 @@
 
 #include "frogs/frog_kinds.h"
 #include "frogs/frog_tables.h"
-#include "mining/level.h"
+#include "mining/dance.h"
 #include "shell/widgets.h"
 #include "state/game_state.h"
 

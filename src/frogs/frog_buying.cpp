@@ -6,9 +6,10 @@
 
 #include "frogs/frog_kinds.h"
 #include "frogs/frog_tables.h"
-#include "mining/level.h"
+#include "mining/dance.h"
 #include "shell/widgets.h"
 #include "state/game_state.h"
+#include "state/level_row.h"
 
 namespace frog {
 
@@ -16,7 +17,7 @@ namespace {
 
 using namespace frogs;
 
-const FrogPrice* PriceNow() { return RowAt<FrogPrice>(kFrogPrices, gs.mineindex); }
+const FrogPrice* PriceNow() { return LevelRow(kFrogPrices, gs.mineindex); }
 
 // One `frogadd` for every rung that holds a pair before any merging.
 void PlayMergeSounds(rt::World& world) {
@@ -153,8 +154,8 @@ class DanceDraw : public rt::Instance {
 
 std::unique_ptr<rt::Instance> MakeBuyFrog(int) { return std::make_unique<BuyFrog>(); }
 std::unique_ptr<rt::Instance> MakeFrogAdd(int) { return std::make_unique<FrogAdd>(); }
-std::unique_ptr<rt::Instance> MakeFrogBuyEnd(int) { return std::make_unique<FadingNotice>(0.02, "s_jew", true); }
-std::unique_ptr<rt::Instance> MakeFrogAddEnd(int) { return std::make_unique<FadingNotice>(0.02, nullptr); }
+std::unique_ptr<rt::Instance> MakeFrogBuyEnd(int) { return std::make_unique<FadingNotice>(kNoticeFade, "s_jew", true); }
+std::unique_ptr<rt::Instance> MakeFrogAddEnd(int) { return std::make_unique<FadingNotice>(kNoticeFade, nullptr); }
 std::unique_ptr<rt::Instance> MakeExplodeFrog(int) { return std::make_unique<ExplodeFrog>(); }
 std::unique_ptr<rt::Instance> MakeDanceDraw(int) { return std::make_unique<DanceDraw>(); }
 

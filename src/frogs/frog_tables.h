@@ -77,6 +77,7 @@ inline constexpr double kBoughtNoticeX = 244, kBoughtNoticeY = 64;
 inline constexpr double kBuyMergeNoticeX = 310, kBuyMergeNoticeY = -5;
 inline constexpr double kAddMergeNoticeX = 310, kAddMergeNoticeY = 54;
 inline constexpr int kTutorialPresses = 5;
+inline constexpr double kNoticeFade = 0.02;  // the bought and merged notices, about fifty frames
 
 // The label: the ticket count and the price.
 inline constexpr double kTicketsX = 848, kTicketsY = 47;

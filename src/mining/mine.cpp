@@ -1,11 +1,12 @@
 // The mine under the finger and the axe that swings where the finger went down.
 #include <optional>
 
-#include "mining/level.h"
+#include "mining/dance.h"
 #include "mining/mining_kinds.h"
 #include "mining/mining_tables.h"
 #include "rooms/kinds.h"
 #include "state/game_state.h"
+#include "state/level_row.h"
 
 namespace frog {
 
@@ -15,7 +16,7 @@ using namespace mining;
 
 // The interval for the levels of this moment; none for an axe level outside the table.
 std::optional<double> DigIntervalNow() {
-  const DigInterval* row = RowAt<DigInterval>(kDigIntervals, gs.axeindex);
+  const DigInterval* row = LevelRow(kDigIntervals, gs.axeindex);
   if (!row) return std::nullopt;
   return Dancing(gs.dancetime) ? row->dancing : row->normal;
 }
@@ -28,9 +29,9 @@ class Mine : public rt::Instance {
     xscale = kPlacedXScale;
     yscale = kPlacedYScale;
     // Level 0, or a level the table does not know, keeps the room's placement.
-    const int level = LevelIndex(gs.mineindex, kMineLevels).value_or(0);
+    const std::size_t level = LevelRowIndex(gs.mineindex, kMineLevels).value_or(0);
     if (level > 0) {
-      const MineLook& look = kMineLooks[static_cast<size_t>(level - 1)];
+      const MineLook& look = kMineLooks[level - 1];
       image_index = look.frame;
       xscale = look.xscale;
       yscale = look.yscale;
@@ -77,7 +78,7 @@ class Axe : public rt::Instance {
     axeangle_ = 0;
     xscale = yscale = kAxeScale;
     image_speed = 0;
-    image_index = LevelIndex(gs.axeindex, kAxeLevels).value_or(0);
+    image_index = static_cast<double>(LevelRowIndex(gs.axeindex, kAxeLevels).value_or(0));
   }
 
   // Up past 90°, then down past 0°: 10, 20 … 90, 90, 80 … 0, −10, 0, 10 …, twenty frames a swing.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace frog::mining {
 
@@ -16,7 +17,7 @@ struct MineLook {
 };
 
 // Mine levels 0 to 4; rows for levels 1 to 4 (level 0 is the placement above).
-inline constexpr int kMineLevels = 5;
+inline constexpr std::size_t kMineLevels = 5;
 inline constexpr std::array<MineLook, 4> kMineLooks = {{
     {1, 0.73, 0.83, 195, 199},
     {2, 0.76, 0.86, 193, 188},
@@ -36,7 +37,7 @@ inline constexpr std::array<DigInterval, 5> kDigIntervals = {{
     {2, 1},
     {1, 1},
 }};
-inline constexpr int kAxeLevels = 5;
+inline constexpr std::size_t kAxeLevels = 5;
 static_assert(kDigIntervals.size() == kAxeLevels, "one interval row per axe level");
 
 // What one piece of ore pays and the text it puts up, by coin level.
@@ -49,7 +50,7 @@ inline constexpr std::array<OreValue, 17> kOreValues = {{
     {450, "+450"},   {600, "+600"},   {700, "+700"},   {800, "+800"},   {900, "+900"},   {1000, "+1000"},
     {1200, "+1200"}, {1400, "+1400"}, {1600, "+1600"}, {1800, "+1800"}, {2000, "+2000"},
 }};
-inline constexpr int kCoinLevels = 17;
+inline constexpr std::size_t kCoinLevels = 17;
 static_assert(kOreValues.size() == kCoinLevels, "one value row per coin level");
 
 // Where ore comes out, where it flies, how it lives.
@@ -66,6 +67,9 @@ inline constexpr double kPileLeft = 0, kPileRight = 350, kPileTop = 350, kPileBo
 // Value texts: at most nine at once, none left of this line.
 inline constexpr int kMaxOreTexts = 9;
 inline constexpr double kOreTextMinX = 220;
+
+// The mine's notice fades out over fifty frames.
+inline constexpr double kNoticeFade = 0.02;
 
 // The axe swings 10° a frame between −10° and 90°.
 inline constexpr double kAxeScale = 0.7;

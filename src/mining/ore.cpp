@@ -1,10 +1,11 @@
 // Ore: the pieces the mine throws out, their value texts, the ground they bounce on, the mine notice.
-#include "mining/level.h"
+#include "mining/dance.h"
 #include "mining/mining_kinds.h"
 #include "mining/mining_tables.h"
 #include "rooms/kinds.h"
 #include "shell/widgets.h"
 #include "state/game_state.h"
+#include "state/level_row.h"
 
 namespace frog {
 
@@ -12,7 +13,7 @@ namespace {
 
 using namespace mining;
 
-const OreValue* OreValueNow() { return RowAt<OreValue>(kOreValues, gs.upcoin); }
+const OreValue* OreValueNow() { return LevelRow(kOreValues, gs.upcoin); }
 
 class Ore : public rt::Instance {
  public:
@@ -22,7 +23,7 @@ class Ore : public rt::Instance {
     gravity = kOreGravity;
     xscale = yscale = kOreScale;
     image_speed = 0;
-    image_index = LevelIndex(gs.upcoin, kCoinLevels).value_or(0);
+    image_index = static_cast<double>(LevelRowIndex(gs.upcoin, kCoinLevels).value_or(0));
     const double tx = r.Real(kOreTargetLeft, kOreTargetRight);
     MoveTowards(tx, kOreTargetY, r.Real(kOreSpeedMin, kOreSpeedMax));
   }
@@ -65,7 +66,7 @@ class GroundBar : public rt::Instance {
  public:
   void OnCreate() override {
     image_speed = 0;
-    image_index = LevelIndex(gs.mineindex, kMineLevels).value_or(0);
+    image_index = static_cast<double>(LevelRowIndex(gs.mineindex, kMineLevels).value_or(0));
   }
 };
 
@@ -73,7 +74,6 @@ class GroundBar : public rt::Instance {
 
 void OreTouchesGround(rt::Instance& ore, rt::Instance&) {
   rt::Random& r = ore.world().random();
-  ore.SetSpeed(0);
   const double tx = r.Real(kPileLeft, kPileRight);
   const double ty = r.Real(kPileTop, kPileBottom);
   ore.MoveTowards(tx, ty, kPileSpeed);
@@ -82,6 +82,6 @@ void OreTouchesGround(rt::Instance& ore, rt::Instance&) {
 std::unique_ptr<rt::Instance> MakeOre(int) { return std::make_unique<Ore>(); }
 std::unique_ptr<rt::Instance> MakeOreText(int) { return std::make_unique<OreText>(); }
 std::unique_ptr<rt::Instance> MakeGroundBar(int) { return std::make_unique<GroundBar>(); }
-std::unique_ptr<rt::Instance> MakeMineUpNotice(int) { return std::make_unique<FadingNotice>(0.02, nullptr); }
+std::unique_ptr<rt::Instance> MakeMineUpNotice(int) { return std::make_unique<FadingNotice>(kNoticeFade, nullptr); }
 
 }  // namespace frog
