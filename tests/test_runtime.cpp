@@ -189,6 +189,27 @@ TEST_F(RuntimeTest, FractionalTimersKeepTheirAverage) {
   }
 }
 
+// Timer 0's handler arms timer 1 for one frame: it fires in the next frame, not in the same pass.
+struct Chain : Instance {
+  static inline std::vector<std::pair<int, std::uint64_t>> fired;
+  void OnTimer(int n) override {
+    fired.push_back({n, world().frame()});
+    if (n == 0) SetTimer(1, 1);
+  }
+};
+
+TEST_F(RuntimeTest, ATimerArmedByAnotherTimerWaitsForTheNextFrame) {
+  static const KindDef kinds[] = {
+      {"ob_chain", kNoKind, nullptr, 0, [](int) -> std::unique_ptr<Instance> { return std::make_unique<Chain>(); }, 0}};
+  static const RoomDef rooms[] = {{"r", nullptr, {}}};
+  World w(GameDef{kinds, {}, rooms}, assets_, audio_, nullptr, 1);
+  w.EnterRoomNow(0);
+  Chain::fired.clear();
+  w.Create(0, 0, 0)->SetTimer(0, 2);
+  for (int f = 0; f < 4; ++f) w.RunFrame();
+  EXPECT_EQ(Chain::fired, (std::vector<std::pair<int, std::uint64_t>>{{0, 2}, {1, 3}}));
+}
+
 TEST_F(RuntimeTest, SuspendedInstancesGetNothingAndTheirTimersStandStill) {
   Logger* a = Make(kA, 0, 0);
   Make(kB, 3, 3);

@@ -43,8 +43,9 @@ void Instance::MoveTowards(double px, double py, double new_speed) {
   vspeed = new_speed * dy / len;
 }
 
-// A timer holds the frames left. The frame loop subtracts 1 each frame and fires it once the count
-// is at or below zero; what is left below zero (the overshoot, between −1 and 0) is carried into a
+// A timer holds the frames left. The frame loop subtracts 1 each frame, from the frame after the one
+// in which it was set (so a timer set by another timer's handler does not also count down at once),
+// and fires it once the count is at or below zero; what is left below zero (the overshoot, between −1 and 0) is carried into a
 // re-arm made by the firing handler itself, so an interval of 7.5 fires after 8, 7, 8, 7 … frames.
 void Instance::SetTimer(int n, double frames) {
   assert(n >= 0 && n < kTimerCount && "timer number out of range");
@@ -53,6 +54,7 @@ void Instance::SetTimer(int n, double frames) {
     firing_timer_ = -1;
   }
   timers_[static_cast<size_t>(n)] = frames;
+  timer_armed_frame_[static_cast<size_t>(n)] = world_->frame();
 }
 
 void Instance::StopTimer(int n) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "runtime/draw_list.h"
 #include "runtime/types.h"
@@ -93,6 +94,7 @@ class Instance {
   bool suspended_ = false;
   int firing_timer_ = -1;
   double firing_carry_ = 0;
+  std::array<std::uint64_t, kTimerCount> timer_armed_frame_{};  // a timer starts counting in the next frame
   std::array<double, kTimerCount> timers_{kTimerOff, kTimerOff, kTimerOff, kTimerOff, kTimerOff, kTimerOff,
                                           kTimerOff, kTimerOff, kTimerOff, kTimerOff, kTimerOff, kTimerOff};
 };

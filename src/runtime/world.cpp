@@ -258,10 +258,10 @@ void World::RunFrame() {
 }
 
 void World::RunTimers() {
-  EachActive([](Instance& inst) {
+  EachActive([this](Instance& inst) {
     for (int n = 0; n < kTimerCount && inst.active(); ++n) {
       double& t = inst.timers_[static_cast<size_t>(n)];
-      if (t == Instance::kTimerOff) continue;
+      if (t == Instance::kTimerOff || inst.timer_armed_frame_[static_cast<size_t>(n)] == frame_) continue;
       t -= 1;
       if (t > kTolerance) continue;
       inst.firing_carry_ = t;
