@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "frogs/frog_kinds.h"
 #include "frogs/frog_tables.h"
-#include "mining/dance.h"
 #include "shell/widgets.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
