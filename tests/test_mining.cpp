@@ -274,8 +274,8 @@ TEST_F(MiningTest, EnteringTheFieldClearsJewelsCarriedIn) {
 // The game binary, as a player's finger: holding the mine for 60 frames at each axe level.
 TEST(MiningDriverTest, HoldingTheMinePaysAtTheRateOfEachAxeLevel) {
   namespace fs = std::filesystem;
-  char pattern[] = "/tmp/frogmine-mining-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
+  std::string pattern = (fs::temp_directory_path() / "frogmine-mining-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   const fs::path dir = pattern;
   std::ostringstream script;
   script << "set tutorial 77\ngoto r_korea\n";
