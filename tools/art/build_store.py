@@ -1,7 +1,7 @@
 """Draws the store's pictures into assets/sprites/store/ and registers them in
 assets/manifest/store.json: the shop backdrop, the seven upgrade cards (normal,
 pressed, sold out), the placeholder card, the buy button, the title sign and
-the three purchase notices.
+the mine-level notice of the mineral upgrade.
 
 The game writes a card's price and effect texts itself, in black, at fixed
 places of the card (see CARDS): each card keeps a light well there and puts
@@ -404,11 +404,7 @@ def main():
     storename().save(out("storename.svg"))
     sprites["spr_storename"] = entry([out("storename.svg")], (340, 80), (170, 40))
 
-    notice_svg("구매 완료!", 576, 64, FROG, icon=lambda x, y, s: hud.check(x, y, s, 2.5)).save(out("buyend.svg"))
-    sprites["spr_buyend"] = entry([out("buyend.svg")], (576, 64))
-    notice_svg("돈이 부족해요!", 384, 64, CORAL,
-               icon=lambda x, y, s: icons.frog_coin(x, y, s, 2)).save(out("moneyneedalarm.svg"))
-    sprites["spr_moneyneedalarm"] = entry([out("moneyneedalarm.svg")], (384, 64))
+    # The bought and money notices are shared with the field and drawn with its notices (hud.json).
     gate = notice_svg("광산 레벨을 먼저 올려주세요!", 576, 64, CORAL, icon=lambda x, y, s: mine_icon(x, y, s, 2))
     lowered(gate, 32, 96).save(out("mineupcoinupalarm.svg"))
     sprites["spr_mineupcoinupalarm"] = entry([out("mineupcoinupalarm.svg")], (576, 96))
