@@ -7,7 +7,6 @@ The game writes a card's price and effect texts itself, in black, at fixed
 places of the card (see CARDS): each card keeps a light well there and puts
 its own small print beside it, never under it."""
 
-import math
 import os
 import random
 import sys
@@ -23,7 +22,7 @@ from notice import notice_svg  # noqa: E402
 from palette import (INK, FROG, LIME, SKY, EARTH, EARTH_LIGHT, STONE, GOLD, CORAL, VIOLET,  # noqa: E402
                      CREAM, WHITE, HIGHLIGHT_OPACITY, PRESSED, grey, mix, shade, tint)
 from svg import (Svg, ball, circle_d, ellipse_d, fmt, g, outline, path, poly_d, rrect_d,  # noqa: E402
-                 shaded, slab, sparkle_d, star_d, stroke_attrs, translate)
+                 shaded, slab, sparkle_d, stroke_attrs, translate)
 from text import lettering, white_lettering  # noqa: E402
 
 OUT = asset("sprites", "store")

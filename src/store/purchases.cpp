@@ -1,0 +1,108 @@
+// The seven buy buttons and the three notices that answer them.
+#include <algorithm>
+#include <cassert>
+#include <memory>
+#include <optional>
+
+#include "rooms/kinds.h"
+#include "shell/widgets.h"
+#include "state/game_state.h"
+#include "state/level_row.h"
+#include "store/store_kinds.h"
+#include "store/store_tables.h"
+#include "store/strip.h"
+
+namespace frog {
+
+namespace {
+
+struct NoticePlace {
+  double x, y;
+};
+constexpr NoticePlace kBoughtAt{192, 0};
+constexpr NoticePlace kNoMoneyAt{288, 0};
+constexpr NoticePlace kGateAt{192, -32};
+
+constexpr double kBoughtFade = 0.015;   // gone 67 frames after creation
+constexpr double kNoMoneyFade = 0.02;   // gone after 50
+constexpr double kGateFade = 0.015;     // a longer line to read: as long as the bought notice
+
+class BuyButton : public Button {
+ public:
+  explicit BuyButton(int row) : up_(Upgrades()[static_cast<size_t>(row)]) {}
+
+  void OnCreate() override {
+    Button::OnCreate();
+    if (Level() == up_.max_level()) {
+      Remove();  // a sold-out upgrade has no button
+      return;
+    }
+    FollowStrip(*this, up_.button_dx, kButtonDy);
+  }
+  void OnStep() override { FollowStrip(*this, up_.button_dx, kButtonDy); }
+  void OnPressOn() override {
+    ShowPressed();
+    if (!up_.buys_on_release) Buy();
+  }
+  void OnReleaseOn() override {
+    if (up_.buys_on_release) Buy();
+  }
+
+ private:
+  // The level as a row of the tables, or none for a value no table knows (a damaged save).
+  std::optional<int> Level() const {
+    const auto level = LevelRowIndex(gs.*up_.level, static_cast<size_t>(up_.max_level()) + 1);
+    if (!level) return std::nullopt;
+    return static_cast<int>(*level);
+  }
+
+  bool GateCloses(int level) const {
+    if (!up_.mine_gated) return false;
+    for (const MineGate& gate : MineGates()) {
+      if (gate.upcoin == level) return !rt::AtLeast(gs.mineindex, gate.mineindex);
+    }
+    return false;
+  }
+
+  void Buy() {
+    const std::optional<int> level = Level();
+    if (!level) return;  // nothing to sell at a level outside the price table
+    if (*level == up_.max_level()) {
+      Remove();  // the last level was sold with this touch's predecessor: go silently
+      return;
+    }
+    if (GateCloses(*level)) {
+      world().Create(kind::ob_mineupcoinupalarm, kGateAt.x, kGateAt.y);
+      return;
+    }
+    const double price = up_.prices[static_cast<size_t>(*level)];
+    const bool enough = *level == up_.strict_level ? gs.frogmoney > price + rt::kTolerance
+                                                   : rt::AtLeast(gs.frogmoney, price);
+    if (!enough) {
+      world().Create(kind::ob_moneyneedalarm, kNoMoneyAt.x, kNoMoneyAt.y);
+      return;
+    }
+    gs.*up_.level = *level + 1;
+    // The money test passes within the tolerance, so a hair less than the price may be charged it.
+    gs.frogmoney = std::max(0.0, gs.frogmoney - price);
+    Sfx(world(), "buy");
+    world().Create(kind::ob_buyend, kBoughtAt.x, kBoughtAt.y);
+  }
+
+  const UpgradeDef& up_;
+};
+
+}  // namespace
+
+std::unique_ptr<rt::Instance> MakeBuyButton(int row) {
+  assert(row >= 0 && row < static_cast<int>(Upgrades().size()) && "kind list: upgrade row out of range");
+  return std::make_unique<BuyButton>(row);
+}
+
+std::unique_ptr<rt::Instance> MakeBuyEnd(int) { return std::make_unique<FadingNotice>(kBoughtFade, "buy"); }
+std::unique_ptr<rt::Instance> MakeMoneyNeedAlarm(int) {
+  return std::make_unique<FadingNotice>(kNoMoneyFade, "moneyalarm");
+}
+std::unique_ptr<rt::Instance> MakeMineGateAlarm(int) { return std::make_unique<FadingNotice>(kGateFade, nullptr); }
+
+}  // namespace frog
