@@ -68,7 +68,7 @@ class BuyButton : public Button {
     const std::optional<int> level = Level();
     if (!level) return;  // nothing to sell at a level outside the price table
     if (*level == up_.max_level()) {
-      Remove();  // the last level was sold with this touch's predecessor: go silently
+      Remove();  // sold out by an earlier touch: the button goes without a word
       return;
     }
     if (GateCloses(*level)) {

@@ -91,7 +91,7 @@ class StripAnchorKind : public rt::Instance {
 
  private:
   void Follow() {
-    if (const auto* scroll = static_cast<const StripScroll*>(world().First(kind::o_scroll))) x = scroll->xx();
+    if (const auto* scroll = dynamic_cast<const StripScroll*>(world().First(kind::o_scroll))) x = scroll->xx();
   }
 };
 

@@ -135,7 +135,7 @@ CARDS = [
     ("axe", "곡괭이", STONE, pick_icon,
      [("캐는 속도", 196, 168)], (None, None, 207, "더 빨리 광석을 캐요")),
     ("arrow", "화살", "#4A9FF0", arrow_icon,
-     [("공격력", 227, 162)], ("현재", 70, 205, "화살 한 발의 힘")),
+     [("공격력", 227, 162)], (None, 70, 205, "화살 한 발의 힘")),
     ("fire", "불", CORAL, fire_icon,
      [("화상 피해", 205, 116), ("이동 둔화", 225, 162)], ("현재", 78, 206, None)),
     ("stone", "돌", "#7C8794", stone_icon,
@@ -197,8 +197,8 @@ def card_face(name, colour, icon, rows, level_line, look):
     return doc
 
 
-def card_frames(spec):
-    _stem, name, colour, icon, rows, level_line = spec
+def card_frames(card):
+    _stem, name, colour, icon, rows, level_line = card
     return [card_face(name, colour, icon, rows, level_line, look) for look in ("normal", "pressed", "sold")]
 
 
@@ -387,9 +387,9 @@ def main():
     backdrop().save(out("back_store.svg"))
     sprites["spr_back_store"] = entry([out("back_store.svg")], (W, H))
 
-    for spec in CARDS:
-        stem = spec[0]
-        for i, doc in enumerate(card_frames(spec)):
+    for card in CARDS:
+        stem = card[0]
+        for i, doc in enumerate(card_frames(card)):
             doc.save(out("card_%s_%d.svg" % (stem, i)))
         sprites["spr_storecard_" + stem] = entry(out("card_%s_{}.svg" % stem), (CARD_W, CARD_H), (0, 0),
                                                  (0, 0, CARD_W, CARD_H), count=3)
