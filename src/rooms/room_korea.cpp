@@ -24,7 +24,6 @@ rt::RoomDef KoreaRoom() {
               {ob_store, 768, 148},
               {ob_set, 888, 148},
               {ob_welcome, 270, 120},
-              {ob_tutorial1, 0, 0},
               {ob_storesys, 0, 0},
               {ob_enemysave, 0, 0},
               {ob_frogstoresys, 0, 0},

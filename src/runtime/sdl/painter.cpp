@@ -174,32 +174,51 @@ TTF_Font* Painter::Font(const std::string& name, int pixel_size) {
   return font;
 }
 
+// A text is a white texture tinted per draw; fonts marked for it get a warm dark outline behind,
+// so light texts (a yellow "+150", a white clock) read over bright pictures.
+SDL_Texture* Painter::TextTexture(const std::string& font_name, int size, const std::string& text, int outline) {
+  const std::string key = font_name + "@" + std::to_string(size) + "/" + std::to_string(outline) + ":" + text;
+  if (auto it = texts_.find(key); it != texts_.end()) return it->second;
+  TTF_Font* font = Font(font_name, size);
+  if (!font) return nullptr;
+  TTF_SetFontOutline(font, outline);
+  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  TTF_SetFontOutline(font, 0);
+  if (!s) return nullptr;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (tex) texts_.emplace(key, tex);
+  return tex;
+}
+
 void Painter::DrawText(const TextCmd& cmd) {
   if (cmd.text.empty() || cmd.alpha <= 0) return;
   const FontInfo* info = assets_.FindFont(cmd.font);
   const int size = std::max(4, static_cast<int>(std::lround((info ? info->size : 20) * cmd.scale * scale_)));
-  const std::string key = cmd.font + "@" + std::to_string(size) + ":" + cmd.text;
-  SDL_Texture* tex = nullptr;
-  if (auto it = texts_.find(key); it != texts_.end()) {
-    tex = it->second;
-  } else {
-    TTF_Font* font = Font(cmd.font, size);
-    if (!font) return;
-    // Rendered white and tinted per draw, so one texture serves every colour.
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, cmd.text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!s) return;
-    tex = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
-    if (!tex) return;
-    texts_.emplace(key, tex);
+  const Uint8 alpha = static_cast<Uint8>(std::lround(std::clamp(cmd.alpha, 0.0, 1.0) * 255));
+  const float x = static_cast<float>(std::round(offset_x_ + cmd.x * scale_));
+  const float y = static_cast<float>(std::round(offset_y_ + cmd.y * scale_));
+  // Dark texts need no outline: it would only thicken them.
+  const bool light = cmd.color.r + cmd.color.g + cmd.color.b > 3 * 96;
+  if (info && info->outline && light) {
+    const int outline = std::max(1, static_cast<int>(std::lround(size / 11.0)));
+    if (SDL_Texture* back = TextTexture(cmd.font, size, cmd.text, outline)) {
+      int w = 0, h = 0;
+      SDL_QueryTexture(back, nullptr, nullptr, &w, &h);
+      const SDL_FRect dst{x - outline, y - outline, static_cast<float>(w), static_cast<float>(h)};
+      SDL_SetTextureColorMod(back, 43, 33, 24);
+      SDL_SetTextureAlphaMod(back, alpha);
+      SDL_SetTextureBlendMode(back, SDL_BLENDMODE_BLEND);
+      SDL_RenderCopyF(renderer_, back, nullptr, &dst);
+    }
   }
+  SDL_Texture* tex = TextTexture(cmd.font, size, cmd.text, 0);
+  if (!tex) return;
   int w = 0, h = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-  const SDL_FRect dst{static_cast<float>(std::round(offset_x_ + cmd.x * scale_)),
-                      static_cast<float>(std::round(offset_y_ + cmd.y * scale_)), static_cast<float>(w),
-                      static_cast<float>(h)};
+  const SDL_FRect dst{x, y, static_cast<float>(w), static_cast<float>(h)};
   SDL_SetTextureColorMod(tex, cmd.color.r, cmd.color.g, cmd.color.b);
-  SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(std::clamp(cmd.alpha, 0.0, 1.0) * 255)));
+  SDL_SetTextureAlphaMod(tex, alpha);
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
 }

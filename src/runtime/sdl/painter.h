@@ -32,6 +32,7 @@ class Painter {
   SDL_Texture* SpriteTexture(SpriteId id, int frame, double raster_scale);
   SDL_Texture* Placeholder();
   TTF_Font* Font(const std::string& name, int pixel_size);
+  SDL_Texture* TextTexture(const std::string& font, int size, const std::string& text, int outline);
   void DropCaches();
 
   SDL_Renderer* renderer_;
