@@ -262,6 +262,14 @@ TEST(FileStore, BrokenFileFallsBackToBackupAndIsKeptAside) {
   }
   EXPECT_EQ(read_jew(), 8);
 
+  // Recovered from the backup and saved unchanged: the main file still comes back.
+  fs::remove(path);
+  {
+    FileStore store(dir.path());
+    store.Open("coin.ini").Write("data", "jew", 8);
+  }
+  EXPECT_EQ(ReadAll(path), "[data]\njew=8\n");
+
   WriteAll(path, "\x01");
   WriteAll(path + ".bak", "\x02");
   EXPECT_EQ(read_jew(), kMissing);

@@ -95,9 +95,13 @@ struct IniDoc {
   SaveWriter::Slot* slot = nullptr;
   std::string handed;     // the bytes last handed to the writer, at first those of the loaded file
   std::string formatted;  // the next version, kept to reuse its buffer
+  bool rewrite = false;   // read from the backup: the main file must be written again even if nothing changes
 
   void Hand() {
-    if (!writer || !table.TakeChanged()) return;
+    if (!writer) return;
+    const bool changed = table.TakeChanged();
+    if (!changed && !rewrite) return;
+    rewrite = false;
     table.Format(formatted);
     if (formatted == handed) return;
     handed.swap(formatted);
@@ -123,8 +127,11 @@ std::unique_ptr<IniDoc> FileStore::Impl::Load(std::string_view name) {
   assert(IsPlainName(name) && "a save file name is a plain file name, without folders");
   if (!writer || !IsPlainName(name)) return doc;
   const std::string path = folder + '/' + std::string(name);
-  if (!TryLoad(path, doc->table)) TryLoad(path + ".bak", doc->table);
-  doc->table.Format(doc->handed);
+  if (TryLoad(path, doc->table)) {
+    doc->table.Format(doc->handed);
+  } else if (TryLoad(path + ".bak", doc->table)) {
+    doc->rewrite = true;  // `handed` stays empty, so the first close puts the main file back
+  }
   doc->writer = writer.get();
   doc->slot = writer->AddFile(name);
   return doc;
