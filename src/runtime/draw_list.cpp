@@ -22,19 +22,15 @@ void Canvas::Text(const std::string& font, const std::string& text, double x, do
   out_.push_back(std::move(d));
 }
 
-void Canvas::FillRect(const Rect& r, Color color, double alpha) {
-  DrawCmd d;
-  d.type = DrawCmd::Type::kRect;
-  d.layer = layer_;
-  d.rect = RectCmd{r, color, alpha, true};
-  out_.push_back(std::move(d));
-}
+void Canvas::FillRect(const Rect& r, Color color, double alpha) { AddRect(r, color, alpha, true); }
 
-void Canvas::FrameRect(const Rect& r, Color color, double alpha) {
+void Canvas::FrameRect(const Rect& r, Color color, double alpha) { AddRect(r, color, alpha, false); }
+
+void Canvas::AddRect(const Rect& r, Color color, double alpha, bool filled) {
   DrawCmd d;
   d.type = DrawCmd::Type::kRect;
   d.layer = layer_;
-  d.rect = RectCmd{r, color, alpha, false};
+  d.rect = RectCmd{r, color, alpha, filled};
   out_.push_back(std::move(d));
 }
 

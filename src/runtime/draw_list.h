@@ -63,6 +63,7 @@ class Canvas {
   void HealthBar(const Rect& r, double percent, Color back, Color empty, Color full, bool border = true);
 
  private:
+  void AddRect(const Rect& r, Color color, double alpha, bool filled);
   DrawList& out_;
   Layer layer_ = Layer::kField;
 };
