@@ -65,6 +65,17 @@ TEST_F(StripDrag, ReleasedBeyondTheFarEndItReturnsAQuarterOfTheExcessAFrame) {
   }
 }
 
+TEST_F(StripDrag, ADragThatJumpsOnceAndLiftsStaysWhereTheFingerLeftIt) {
+  Enter();
+  Press(900, kBelowCards);
+  Frames(1);
+  Move(500, kBelowCards);
+  Frames(1);
+  Release();
+  Frames(30);
+  EXPECT_DOUBLE_EQ(StripX(), -400);
+}
+
 TEST_F(StripDrag, AFlickGlidesOnSlowingDownAndNeverPastAnEnd) {
   Enter();
   Press(900, kBelowCards);

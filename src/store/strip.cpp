@@ -18,6 +18,7 @@ namespace {
 constexpr double kGlideKeep = 0.9;
 constexpr double kGlideStop = 0.5;  // slower than this, the glide is over
 constexpr double kGlideMax = 60;    // a wild flick crosses about two cards, not the whole strip
+constexpr int kSlidingFrames = 3;   // frames of unbroken sliding, in one direction, that make a flick
 
 }  // namespace
 
@@ -54,9 +55,16 @@ void StripScroll::OnStep() {
   if (xx_ < -kStripLength) xx_ += (-kStripLength - xx_) / 4;
 }
 
+// Only a finger that was still sliding in each of its last few frames throws the strip: a drag
+// that jumped once and then rested, as a script or a tap-and-lift does, ends where the finger left it.
 void StripScroll::StartGlide() {
   glide_ = 0;
-  if (trail_count_ < 2) return;
+  if (trail_count_ < kSlidingFrames + 1) return;
+  const bool leftwards = trail_[static_cast<size_t>(trail_count_ - 1)] < trail_[static_cast<size_t>(trail_count_ - 2)];
+  for (int i = trail_count_ - kSlidingFrames; i < trail_count_; ++i) {
+    const double step = trail_[static_cast<size_t>(i)] - trail_[static_cast<size_t>(i - 1)];
+    if (step == 0 || (step < 0) != leftwards) return;
+  }
   const int frames = std::min(trail_count_ - 1, kReleaseFrames);
   const double travel = trail_[static_cast<size_t>(trail_count_ - 1)] -
                         trail_[static_cast<size_t>(trail_count_ - 1 - frames)];
