@@ -72,4 +72,23 @@ TEST_F(DriverTest, SameSeedAndScriptReplayByteForByte) {
   EXPECT_EQ(std::count(first.out.begin(), first.out.end(), '\n'), 4);
 }
 
+TEST_F(DriverTest, HostileSavesStartTheGameAtItsFallbacks) {
+  const std::string huge_line = "[data]\njew=" + std::string(1 << 20, '9') + "\n";
+  const std::string cases[] = {
+      std::string("\0\x01\xff\xfe binary", 12),
+      huge_line,
+      "\xef\xbb\xbf[data]\r\njew=12abc\r\nhonor=nan\r\nleaf=1e309\r\nminemoney=inf\r\n",
+  };
+  int n = 0;
+  for (const std::string& bytes : cases) {
+    const std::string save = "hostile" + std::to_string(n++);
+    fs::create_directories(dir_ / save);
+    std::ofstream(dir_ / save / "coin.ini", std::ios::binary) << bytes;
+    const Outcome r = Play("frames 200\ngoto r_korea\nframes 5\ndump state\n", save);
+    ASSERT_EQ(r.status, 0) << Stderr();
+    EXPECT_NE(r.out.find("\"minemoney\":0,\"frogmoney\":0,\"jew\":100,\"honor\":0,\"leaf\":0,"), std::string::npos)
+        << r.out;
+  }
+}
+
 }  // namespace
