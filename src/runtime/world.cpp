@@ -333,6 +333,7 @@ void World::RunContacts() {
     Instance* inst;
   };
   std::vector<Boxed> others;
+  std::vector<Instance*> hits;
   for (const ContactDef& c : def_.contacts) {
     const std::vector<Instance*> selves = List(c.self);
     if (selves.empty()) continue;
@@ -348,7 +349,7 @@ void World::RunContacts() {
       // Everything from here on starts right of this box: no overlap possible.
       const auto end = std::upper_bound(others.begin(), others.end(), box.right,
                                         [](double right, const Boxed& o) { return right < o.box.left; });
-      std::vector<Instance*> hits;
+      hits.clear();
       for (auto it = others.begin(); it != end; ++it) {
         if (it->inst != a && it->box.right >= box.left && it->box.Overlaps(box)) hits.push_back(it->inst);
       }

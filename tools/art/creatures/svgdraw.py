@@ -1,21 +1,14 @@
 """Small SVG drawing kit for the creature pictures: documents, colours, shapes and house shading."""
 
 import math
+import os
+import sys
 
-INK = "#2B2118"
-WHITE = "#FFFFFF"
-FROG_GREEN = "#5CBF3A"
-FROG_DARK = "#2E7D32"
-LIME = "#A8E05F"
-SKY = "#8FD3F4"
-SKY_LIGHT = "#D6F1FB"
-EARTH = "#8D5A3B"
-EARTH_LIGHT = "#C08552"
-STONE = "#8E9AA6"
-GOLD = "#FFC93C"
-CORAL = "#F0604D"
-VIOLET = "#8E6CD8"
-CREAM = "#FFF6E0"
+# The house palette lives once, in the art toolkit one folder up.
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from palette import (INK, WHITE, FROG_DARK, LIME, SKY, SKY_LIGHT, EARTH, EARTH_LIGHT,  # noqa: E402
+                     STONE, GOLD, CORAL, VIOLET, CREAM)
+from palette import FROG as FROG_GREEN  # noqa: E402
 
 HIGHLIGHT_OPACITY = 0.35
 SHADOW_FACTOR = 0.8
