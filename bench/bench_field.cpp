@@ -5,9 +5,9 @@
 #include <chrono>
 #include <vector>
 
+#include "common/kinds.h"
 #include "frogs/frog_tables.h"
 #include "rooms/game.h"
-#include "rooms/kinds.h"
 #include "rooms/rooms.h"
 #include "runtime/file_store.h"
 #include "runtime/world.h"

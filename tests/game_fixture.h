@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/kinds.h"
 #include "rooms/game.h"
-#include "rooms/kinds.h"
 #include "rooms/rooms.h"
 #include "runtime/audio.h"
 #include "runtime/file_store.h"

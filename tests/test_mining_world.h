@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/kinds.h"
 #include "rooms/game.h"
-#include "rooms/kinds.h"
 #include "rooms/rooms.h"
 #include "runtime/file_store.h"
 #include "runtime/world.h"

@@ -2,10 +2,10 @@
 #include <cassert>
 #include <cmath>
 
+#include "common/widgets.h"
 #include "frogs/frog_kinds.h"
 #include "frogs/frog_tables.h"
 #include "mining/dance.h"
-#include "shell/widgets.h"
 #include "state/game_state.h"
 
 namespace frog {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/widgets.h"
 #include "frogs/frog_kinds.h"
 #include "frogs/frog_tables.h"
-#include "shell/widgets.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "rooms/kinds.h"
+#include "common/kinds.h"
 #include "state/game_state.h"
 
 namespace frog::frogs {

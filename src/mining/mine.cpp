@@ -1,10 +1,10 @@
 // The mine under the finger and the axe that swings where the finger went down.
 #include <optional>
 
+#include "common/kinds.h"
 #include "mining/dance.h"
 #include "mining/mining_kinds.h"
 #include "mining/mining_tables.h"
-#include "rooms/kinds.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
 

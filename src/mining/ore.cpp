@@ -1,9 +1,9 @@
 // Ore: the pieces the mine throws out, their value texts, the ground they bounce on, the mine notice.
+#include "common/kinds.h"
+#include "common/widgets.h"
 #include "mining/dance.h"
 #include "mining/mining_kinds.h"
 #include "mining/mining_tables.h"
-#include "rooms/kinds.h"
-#include "shell/widgets.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
 

@@ -1,8 +1,8 @@
 // The contact table: one line per pair of kinds that react while they overlap.
 #include <vector>
 
+#include "common/kinds.h"
 #include "rooms/factories.h"
-#include "rooms/kinds.h"
 #include "rooms/rooms.h"
 
 namespace frog {

@@ -1,7 +1,7 @@
 // Ties the kind list, the contact table and the rooms into the game definition.
 #include "rooms/game.h"
 
-#include "rooms/kinds.h"
+#include "common/kinds.h"
 #include "rooms/rooms.h"
 #include "state/game_state.h"
 

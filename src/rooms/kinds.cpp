@@ -1,5 +1,5 @@
 // The kind table, built from the kind list.
-#include "rooms/kinds.h"
+#include "common/kinds.h"
 
 #include <iterator>
 
@@ -11,7 +11,7 @@ namespace {
 using namespace kind;
 const rt::KindDef kKinds[] = {
 #define KIND(name, parent, sprite, depth, factory, row) {#name, parent, sprite, depth, factory, row},
-#include "rooms/kind_list.inc"
+#include "common/kind_list.inc"
 #undef KIND
 };
 static_assert(std::size(kKinds) == kind::kCount, "the kind table and the id enum come from one list");

@@ -1,5 +1,5 @@
 // The main field: the ground and the mine, the frogs' collector, buy and merge buttons, the currency bar.
-#include "rooms/kinds.h"
+#include "common/kinds.h"
 #include "rooms/room_defs.h"
 
 namespace frog {

@@ -1,5 +1,5 @@
 // The trade screen, the book, the ranking page and the settings room.
-#include "rooms/kinds.h"
+#include "common/kinds.h"
 #include "rooms/room_defs.h"
 
 namespace frog {

@@ -1,6 +1,6 @@
 // The store: the title over a strip of seven upgrade cards, their buy buttons and texts, and the
 // currency bar, so the player sees the frog money they spend.
-#include "rooms/kinds.h"
+#include "common/kinds.h"
 #include "rooms/room_defs.h"
 
 namespace frog {

@@ -1,5 +1,5 @@
 // The title room: the logo, then the prompt; the lock keeps the first touches away.
-#include "rooms/kinds.h"
+#include "common/kinds.h"
 #include "rooms/room_defs.h"
 
 namespace frog {

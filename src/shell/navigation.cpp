@@ -4,10 +4,10 @@
 #include <iterator>
 #include <memory>
 
-#include "rooms/kinds.h"
-#include "rooms/rooms.h"
+#include "common/kinds.h"
+#include "common/room_ids.h"
+#include "common/widgets.h"
 #include "shell/shell_kinds.h"
-#include "shell/widgets.h"
 #include "state/game_state.h"
 
 namespace frog {

@@ -2,9 +2,9 @@
 #include <iterator>
 #include <memory>
 
+#include "common/widgets.h"
 #include "runtime/world.h"
 #include "shell/shell_kinds.h"
-#include "shell/widgets.h"
 #include "state/game_state.h"
 
 namespace frog {

@@ -2,11 +2,11 @@
 // the touch lock, the cover before the main field, and the greeting and music starter of later rooms.
 #include <memory>
 
-#include "rooms/kinds.h"
-#include "rooms/rooms.h"
+#include "common/kinds.h"
+#include "common/room_ids.h"
+#include "common/widgets.h"
 #include "runtime/types.h"
 #include "shell/shell_kinds.h"
-#include "shell/widgets.h"
 #include "state/game_state.h"
 
 namespace frog {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "rooms/kinds.h"
-#include "shell/widgets.h"
+#include "common/kinds.h"
+#include "common/widgets.h"
 #include "state/game_state.h"
 #include "state/state_kinds.h"
 

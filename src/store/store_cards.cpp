@@ -4,8 +4,8 @@
 #include <iterator>
 #include <memory>
 
-#include "rooms/kinds.h"
-#include "shell/widgets.h"
+#include "common/kinds.h"
+#include "common/widgets.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
 #include "store/store_kinds.h"

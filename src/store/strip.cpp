@@ -6,7 +6,7 @@
 #include <cmath>
 #include <memory>
 
-#include "rooms/kinds.h"
+#include "common/kinds.h"
 #include "store/store_kinds.h"
 
 namespace frog {

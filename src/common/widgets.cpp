@@ -1,5 +1,5 @@
 // Effect sounds, fading notices and rising texts shared by many kinds.
-#include "shell/widgets.h"
+#include "common/widgets.h"
 
 #include "state/game_state.h"
 

@@ -26,7 +26,7 @@ namespace kind {
 enum : rt::KindId {
   kNone = -1,
 #define KIND(name, parent, sprite, depth, factory, row) name,
-#include "rooms/kind_list.inc"
+#include "common/kind_list.inc"
 #undef KIND
   kCount
 };
