@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
       if (mixer->Open()) audio = mixer.get();
     }
     rt::World world(frog::GameDefinition(), assets, *audio, &files, opt.seed);
+    world.RecordSounds(scripted);
     frog::StateHooks hooks;
 
     std::optional<std::vector<rt::Command>> script;

@@ -50,6 +50,7 @@ class GameWorld {
   explicit GameWorld(const std::string& save_dir = "", std::uint64_t seed = 1)
       : audio(&GameAssets()), files(save_dir), world(GameDefinition(), GameAssets(), audio, &files, seed) {
     gs = GameState{};
+    world.RecordSounds(true);
   }
 
   void Frames(int n) {

@@ -17,7 +17,7 @@ namespace frog::fieldtest {
 
 class FieldTest : public ::testing::Test {
  protected:
-  FieldTest() : world_(GameDefinition(), assets_, audio_, &files_, 7) {}
+  FieldTest() : world_(GameDefinition(), assets_, audio_, &files_, 7) { world_.RecordSounds(true); }
 
   // A fresh record with the tutorial done, then the main field as a player enters it.
   void SetUp() override {

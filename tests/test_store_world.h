@@ -23,7 +23,9 @@ inline const rt::Assets& StoreAssets() {
 
 class StoreTest : public ::testing::Test {
  protected:
-  StoreTest() : audio_(&StoreAssets()), files_(""), world_(GameDefinition(), StoreAssets(), audio_, &files_, 1) {}
+  StoreTest() : audio_(&StoreAssets()), files_(""), world_(GameDefinition(), StoreAssets(), audio_, &files_, 1) {
+    world_.RecordSounds(true);
+  }
   void SetUp() override { gs = GameState{}; }
 
   // Enters the store afresh with the record as it stands, and runs its first frame.

@@ -50,7 +50,7 @@ void World::SetPlatform(Platform* platform) { platform_ = platform ? platform : 
 SpriteId World::FindSprite(std::string_view name) const { return assets_.FindSprite(std::string(name)); }
 
 void World::PlaySound(const std::string& name, bool loop) {
-  started_sounds_.push_back(name);
+  if (record_sounds_) started_sounds_.push_back(name);
   audio_.Play(name, loop);
 }
 

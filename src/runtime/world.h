@@ -127,7 +127,10 @@ class World {
   const Assets& assets() const { return assets_; }
   Platform& platform() { return *platform_; }
   void SetPlatform(Platform* platform);
-  void PlaySound(const std::string& name, bool loop = false);  // also recorded for the driver
+  void PlaySound(const std::string& name, bool loop = false);
+  // The started sounds are recorded only for those who read them (the driver, tests); interactive
+  // play would otherwise grow the record for hours.
+  void RecordSounds(bool on) { record_sounds_ = on; }
   std::vector<std::string> TakeStartedSounds();
   SpriteId FindSprite(std::string_view name) const;
 
@@ -171,6 +174,7 @@ class World {
   bool pointer_down_ = false;
   double pointer_x_ = 0, pointer_y_ = 0;
   std::vector<std::string> started_sounds_;
+  bool record_sounds_ = false;
 };
 
 }  // namespace rt
