@@ -22,13 +22,14 @@ class FrogsTest : public FieldTest {
   int Coins(int rung) { return Count(kFrogs[static_cast<size_t>(rung)].coin); }
 };
 
-TEST_F(FrogsTest, EveryFrogAndCoinKindNamesItsOwnRowOfTheTable) {
-  const auto kinds = KindTable();
-  for (int i = 0; i < frogs::kFrogKinds; ++i) {
-    const frogs::FrogRow& row = kFrogs[static_cast<size_t>(i)];
-    EXPECT_EQ(kinds[static_cast<size_t>(row.frog)].row, i) << kinds[static_cast<size_t>(row.frog)].name;
-    EXPECT_EQ(kinds[static_cast<size_t>(row.coin)].row, i) << kinds[static_cast<size_t>(row.coin)].name;
-    EXPECT_EQ(kinds[static_cast<size_t>(row.coin)].parent, ob_frogmoney);
+// Each frog and coin takes its looks and worth from its own row, found by its kind.
+TEST_F(FrogsTest, EveryFrogAndCoinKindTakesItsOwnRowOfTheTable) {
+  for (const frogs::FrogRow& row : kFrogs) {
+    EXPECT_EQ(KindTable()[static_cast<size_t>(row.frog)].parent, ob_anyfrog);
+    EXPECT_DOUBLE_EQ(world_.Create(row.frog, 100, 470)->xscale, row.scale) << world_.KindName(row.frog);
+    const double before = gs.frogmoney;
+    world_.Create(row.coin, 100, 470)->Destroy();
+    EXPECT_DOUBLE_EQ(gs.frogmoney - before, row.coin_value) << world_.KindName(row.coin);
   }
 }
 

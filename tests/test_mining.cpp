@@ -1,9 +1,6 @@
 // The mine on the real main field: digging rates, the axe, ore payment, value texts, release rules.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -273,29 +270,16 @@ TEST_F(MiningTest, EnteringTheFieldClearsJewelsCarriedIn) {
 
 // The game binary, as a player's finger: holding the mine for 60 frames at each axe level.
 TEST(MiningDriverTest, HoldingTheMinePaysAtTheRateOfEachAxeLevel) {
-  namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "frogmine-mining-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  const fs::path dir = pattern;
   std::ostringstream script;
   script << "set tutorial 77\ngoto r_korea\n";
   for (int axe = 0; axe <= 4; ++axe) {
     script << "set minemoney 0\nset axeindex " << axe << "\npress ob_mine\nframes 60\nrelease\nframes 40\n"
            << "dump state\n";
   }
-  std::ofstream(dir / "script.txt") << script.str();
-  const std::string cmd = std::string(FROGMINE_EXE) + " --headless --seed 3 --save-dir " + (dir / "save").string() +
-                          " --script " + (dir / "script.txt").string() + " 2>/dev/null";
-  fs::create_directories(dir / "save");
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  std::string out;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-  const int raw = pclose(p);
-  fs::remove_all(dir);
-  ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << out;
+  testing::TempDir dir;
+  const testing::GameRun run = testing::RunGame(script.str(), dir / "save", 3);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string& out = run.out;
 
   // The press lands in the first of the 60 frames and the release in the frame after them.
   const double want[] = {10 * 150, 15 * 150, 20 * 150, 30 * 150, 60 * 150};

@@ -54,7 +54,7 @@ const KindDef kTestKinds[] = {
     {"ob_child2", kBase, "spr_box", 0, MakeLogger, 2},
     {"ob_plain", kNoKind, nullptr, 0, nullptr, 0},
 };
-const ContactDef kTestContacts[] = {{kA, kB, LogContact}, {kB, kA, LogContact}};
+const ContactDef kTestContacts[] = {{kA, kB, LogContact}};
 const RoomDef kTestRooms[] = {
     {"r_one", nullptr, {}},
     {"r_two", nullptr, {{kA, 1, 1}, {kB, 2, 2}}},
@@ -109,7 +109,7 @@ TEST_F(RuntimeTest, FrameRunsPhasesInOrder) {
   world_.RunFrame();
   const std::vector<std::string> want = {
       "timer0 ob_a#1", "press_on ob_a#1", "press ob_a#1", "press ob_b#2", "hold ob_a#1", "step ob_a#1", "x=0",
-      "step ob_b#2", "contact ob_a/ob_b", "contact ob_b/ob_a", "draw ob_a#1", "draw ob_b#2"};
+      "step ob_b#2", "contact ob_a/ob_b", "draw ob_a#1", "draw ob_b#2"};
   EXPECT_EQ(Log(), want);
   EXPECT_DOUBLE_EQ(a->x, 3);  // motion comes after the every-frame handlers
   (void)b;
@@ -145,7 +145,7 @@ TEST_F(RuntimeTest, DestroyRunsItsHandlerRemoveIsSilentAndBothDropOutAtOnce) {
   EXPECT_EQ(world_.Get(b_id), nullptr);
 }
 
-TEST_F(RuntimeTest, ContactRunsOnEveryFrameOfTheOverlapOnBothSides) {
+TEST_F(RuntimeTest, ContactRunsOnEveryFrameOfTheOverlap) {
   Make(kA, 0, 0);
   Logger* b = Make(kB, 8, 8);
   Log();
@@ -154,7 +154,7 @@ TEST_F(RuntimeTest, ContactRunsOnEveryFrameOfTheOverlapOnBothSides) {
   world_.RunFrame();
   int contacts = 0;
   for (auto& s : Log()) contacts += s.rfind("contact", 0) == 0;
-  EXPECT_EQ(contacts, 6);
+  EXPECT_EQ(contacts, 3);
 }
 
 // A timer re-armed in its own handler to a fractional interval keeps the exact average.

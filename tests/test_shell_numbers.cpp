@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game_fixture.h"
+#include "game_world.h"
 #include "shell/number_words.h"
 
 namespace frog {

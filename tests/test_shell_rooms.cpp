@@ -4,21 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
+#include "game_world.h"
 #include "shell/navigation.h"
 
 namespace frog {
 namespace {
 
 using testing::GameWorld;
-using Sounds = std::vector<std::string>;
+using SoundList = std::vector<std::string>;
 
 TEST(RoomMoves, FollowTheTableInAndOutOfAWave) {
   struct Case {
     RoomMove move;
     double manying;
     const char* to;  // nullptr: refused, with the notice
-    Sounds heard;    // with effects on
+    SoundList heard;    // with effects on
   } cases[] = {
       {RoomMove::kStore, 0, "r_store", {"store"}},     {RoomMove::kStore, 1, nullptr, {"store"}},
       {RoomMove::kTrade, 0, "trade", {"store"}},       {RoomMove::kTrade, 1, nullptr, {"store"}},
@@ -37,7 +37,7 @@ TEST(RoomMoves, FollowTheTableInAndOutOfAWave) {
       gs.manying = c.manying;
       gs.sound = sound;
       EXPECT_EQ(TakeRoomMove(game.world, c.move), c.to != nullptr);
-      EXPECT_EQ(game.Sounds(), sound == 0 ? c.heard : Sounds{});
+      EXPECT_EQ(game.Sounds(), sound == 0 ? c.heard : SoundList{});
       const rt::Instance* notice = game.world.First(kind::ob_manyingalarm);
       EXPECT_EQ(notice != nullptr, c.to == nullptr);
       if (notice) {
@@ -116,7 +116,7 @@ TEST(Settings, EachButtonActsThenClicksByTheSoundItLeaves) {
     EXPECT_EQ(gs.sound, c.sound_after);
     EXPECT_EQ(gs.sizeskillbutton, c.size_after);
     EXPECT_EQ(game.audio.IsPlaying("sound1"), c.music_after);
-    EXPECT_EQ(game.Sounds(), c.click ? Sounds{"button"} : Sounds{});
+    EXPECT_EQ(game.Sounds(), c.click ? SoundList{"button"} : SoundList{});
 
     const rt::Instance* inst = game.world.First(c.button);
     EXPECT_EQ(inst->xscale, 0.5);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
+#include "game_world.h"
 
 namespace frog {
 namespace {

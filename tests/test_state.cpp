@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game_fixture.h"
+#include "game_world.h"
 #include "state/level_row.h"
 #include "state/progress_file.h"
 
@@ -19,6 +19,8 @@ namespace frog {
 namespace {
 
 using testing::GameWorld;
+using testing::GameRun;
+using testing::RunGame;
 using testing::TempDir;
 
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
@@ -161,16 +163,9 @@ TEST(ProgressFile, TheSaverCarriesEachFramesValuesIntoTheFile) {
 TEST(ProgressFile, TheProgramRestartsFromItsSave) {
   TempDir dir;
   const auto run = [&](const std::string& script) {
-    std::ofstream(dir / "script.txt") << script;
-    const std::string cmd = std::string("'") + FROGMINE_EXE + "' --headless --save-dir '" + (dir / "save") +
-                            "' --script '" + (dir / "script.txt") + "' 2>/dev/null";
-    std::string out;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-      char buf[4096];
-      for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-      EXPECT_EQ(::pclose(p), 0);
-    }
-    return out;
+    const GameRun r = RunGame(script, dir / "save");
+    EXPECT_EQ(r.status, 0) << r.err;
+    return r.out;
   };
   const std::string first = run("dump state\nframes 80\ngoto set\nframes 1\nset jew 42\nset uplevel 7\n"
                                 "set tutorial 77\nset manysecond 3\nset minehpachive 2\nframes 1\n");

@@ -8,7 +8,7 @@ namespace frog::store_test {
 namespace {
 
 using StoreBuy = StoreTest;
-using Sounds = std::vector<std::string>;
+using SoundList = std::vector<std::string>;
 
 struct UpgradeExpect {
   const char* name;
@@ -65,7 +65,7 @@ TEST_F(Purchase, EveryLevelSellsAtItsPriceAndRefusesAPennyLess) {
       EXPECT_EQ(gs.frogmoney, price - 1);
       EXPECT_EQ(Count(kind::ob_moneyneedalarm), 1);
       EXPECT_EQ(Count(kind::ob_buyend), 0);
-      EXPECT_EQ(world_.TakeStartedSounds(), Sounds{"moneyalarm"});
+      EXPECT_EQ(world_.TakeStartedSounds(), SoundList{"moneyalarm"});
 
       Touch(up, level, price);
       if (strict) {
@@ -80,7 +80,7 @@ TEST_F(Purchase, EveryLevelSellsAtItsPriceAndRefusesAPennyLess) {
       EXPECT_EQ(gs.*up.level, level + 1);
       EXPECT_EQ(Count(kind::ob_buyend), 1);
       EXPECT_EQ(Count(kind::ob_moneyneedalarm), 0);
-      EXPECT_EQ(world_.TakeStartedSounds(), (Sounds{"buy", "buy"})) << "the button's and the notice's";
+      EXPECT_EQ(world_.TakeStartedSounds(), (SoundList{"buy", "buy"})) << "the button's and the notice's";
     }
   }
 }
@@ -118,7 +118,7 @@ TEST_F(Purchase, ThreeQuickFailedTouchesShowThreeNoticesFadingEachOnItsOwn) {
   ASSERT_EQ(notices.size(), 3u);
   EXPECT_GT(notices[1]->alpha, notices[0]->alpha);
   EXPECT_GT(notices[2]->alpha, notices[1]->alpha);
-  EXPECT_EQ(world_.TakeStartedSounds(), (Sounds{"moneyalarm", "moneyalarm", "moneyalarm"}));
+  EXPECT_EQ(world_.TakeStartedSounds(), (SoundList{"moneyalarm", "moneyalarm", "moneyalarm"}));
   Frames(50 - 6);
   EXPECT_EQ(world_.Count(kind::ob_moneyneedalarm), 2);
   Frames(4);

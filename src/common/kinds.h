@@ -1,8 +1,10 @@
 // Ids of every kind of the game, generated from the one kind list.
 #pragma once
 
+#include <iterator>
 #include <span>
 
+#include "runtime/check.h"
 #include "runtime/world.h"
 
 namespace frog {
@@ -26,10 +28,69 @@ namespace kind {
 enum : rt::KindId {
   kNone = -1,
 #define KIND(name, parent, sprite, depth, factory, row) name,
+#define FAMILY(name, parent) name,
 #include "common/kind_list.inc"
+#undef FAMILY
 #undef KIND
   kCount
 };
+
+// Each kind's name and parent, known at compile time so that tables can be checked against families.
+inline constexpr const char* kNames[] = {
+#define KIND(name, parent, sprite, depth, factory, row) #name,
+#define FAMILY(name, parent) #name,
+#include "common/kind_list.inc"
+#undef FAMILY
+#undef KIND
+};
+inline constexpr rt::KindId kParents[] = {
+#define KIND(name, parent, sprite, depth, factory, row) parent,
+#define FAMILY(name, parent) parent,
+#include "common/kind_list.inc"
+#undef FAMILY
+#undef KIND
+};
+inline constexpr bool kIsFamily[] = {
+#define KIND(name, parent, sprite, depth, factory, row) false,
+#define FAMILY(name, parent) true,
+#include "common/kind_list.inc"
+#undef FAMILY
+#undef KIND
+};
+static_assert(std::size(kNames) == kCount && std::size(kParents) == kCount && std::size(kIsFamily) == kCount);
+
+// True when `k` is `family` or lies below it.
+constexpr bool IsA(rt::KindId k, rt::KindId family) {
+  for (; k != kNone; k = kParents[k]) {
+    if (k == family) return true;
+  }
+  return false;
+}
+
+// True when every kind that can have instances in `family` has exactly one row whose `field` names it,
+// and no row names a kind outside the family: a new member needs its row, and a row its member.
+template <class Table, class Row>
+constexpr bool OneRowPerMember(const Table& rows, rt::KindId Row::*field, rt::KindId family) {
+  for (rt::KindId k = 0; k < kCount; ++k) {
+    if (kIsFamily[k] || !IsA(k, family)) continue;
+    int n = 0;
+    for (const Row& r : rows) n += r.*field == k;
+    if (n != 1) return false;
+  }
+  for (const Row& r : rows) {
+    if (r.*field < 0 || r.*field >= kCount || kIsFamily[r.*field] || !IsA(r.*field, family)) return false;
+  }
+  return true;
+}
+
+// The row of `rows` whose `field` names `k`; checked at compile time by OneRowPerMember.
+template <class Table, class Row>
+constexpr const Row& RowOf(const Table& rows, rt::KindId Row::*field, rt::KindId k) {
+  for (const Row& r : rows) {
+    if (r.*field == k) return r;
+  }
+  RT_CHECK(false, "a kind looked up a family table that has no row for it");
+}
 }  // namespace kind
 
 std::span<const rt::KindDef> KindTable();

@@ -1,5 +1,4 @@
 // The seven frogs, walking between the field's edge and the mine, and the coins they send up.
-#include <cassert>
 #include <cmath>
 
 #include "common/widgets.h"
@@ -14,18 +13,12 @@ namespace {
 
 using namespace frogs;
 
-const FrogRow& Rung(int row) {
-  assert(row >= 0 && row < kFrogKinds && "a frog or coin kind names a row outside the frog table");
-  return kFrogs[static_cast<size_t>(row)];
-}
-
 class Frog : public rt::Instance {
  public:
-  explicit Frog(int row) : row_(Rung(row)) {}
-
   void OnCreate() override {
+    row_ = &FrogOf(kind());
     SetTimer(0, kCoinInterval);
-    xscale = yscale = row_.scale;
+    xscale = yscale = row_->scale;
     MoveTowards(kEdgeX, kWalkY, world().random().Real(kWalkMin, kWalkMax));
   }
 
@@ -40,32 +33,31 @@ class Frog : public rt::Instance {
 
   // Asleep, a frog keeps its clock but sends nothing.
   void OnTimer(int) override {
-    if (rt::Near(gs.frogmoneyalarm, 0)) world().Create(row_.coin, x, y);
+    if (rt::Near(gs.frogmoneyalarm, 0)) world().Create(row_->coin, x, y);
     SetTimer(0, Dancing(gs.dancetime) ? kDanceCoinInterval : kCoinInterval);
   }
 
  private:
-  const FrogRow& row_;
+  const FrogRow* row_ = nullptr;
 };
 
 class FrogCoin : public rt::Instance {
  public:
-  explicit FrogCoin(int row) : row_(Rung(row)) {}
-
   void OnCreate() override {
+    row_ = &CoinOf(kind());
     MoveTowards(kCoinTargetX, kCoinTargetY, kCoinSpeed);
-    xscale = yscale = row_.coin_scale;
+    xscale = yscale = row_->coin_scale;
   }
 
   // Pays its own kind's value whatever became of its frog; many coins at once ring once.
   void OnDestroy() override {
-    gs.frogmoney += row_.coin_value;
+    gs.frogmoney += row_->coin_value;
     gs.asmrmoney = world().audio().IsPlaying("money") ? 1 : 0;
     if (gs.asmrmoney == 0) Sfx(world(), "money");
   }
 
  private:
-  const FrogRow& row_;
+  const FrogRow* row_ = nullptr;
 };
 
 }  // namespace
@@ -78,7 +70,7 @@ void FrogTouchesMine(rt::Instance& frog, rt::Instance&) {
 
 void CoinTouchesBank(rt::Instance& coin, rt::Instance&) { coin.Destroy(); }
 
-std::unique_ptr<rt::Instance> MakeFrog(int row) { return std::make_unique<Frog>(row); }
-std::unique_ptr<rt::Instance> MakeFrogCoin(int row) { return std::make_unique<FrogCoin>(row); }
+std::unique_ptr<rt::Instance> MakeFrog(int) { return std::make_unique<Frog>(); }
+std::unique_ptr<rt::Instance> MakeFrogCoin(int) { return std::make_unique<FrogCoin>(); }
 
 }  // namespace frog

@@ -27,6 +27,11 @@ inline constexpr std::array<FrogRow, kFrogKinds> kFrogs = {{
     {kind::ob_frog6, 0.6, kind::ob_frogmoney6, 20000, 0.33},
     {kind::ob_frog7, 0.63, kind::ob_frogmoney7, 50000, 0.35},
 }};
+static_assert(kind::OneRowPerMember(kFrogs, &FrogRow::frog, kind::ob_anyfrog), "one row for each frog kind");
+static_assert(kind::OneRowPerMember(kFrogs, &FrogRow::coin, kind::ob_frogmoney), "one row for each frog coin kind");
+
+inline const FrogRow& FrogOf(rt::KindId frog) { return kind::RowOf(kFrogs, &FrogRow::frog, frog); }
+inline const FrogRow& CoinOf(rt::KindId coin) { return kind::RowOf(kFrogs, &FrogRow::coin, coin); }
 
 // The two frogs picked for a merge, per rung that merges (the top kind never does). The fourth rung
 // shares `eong` with the second; each pair is cleared once its merge is done, so they never meet.

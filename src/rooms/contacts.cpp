@@ -11,13 +11,7 @@ namespace {
 using namespace kind;
 const std::vector<rt::ContactDef> kContacts = {
     {ob_money, ob_storebarunder, OreTouchesGround},
-    {ob_frog, ob_mine, FrogTouchesMine},
-    {ob_frog2, ob_mine, FrogTouchesMine},
-    {ob_frog3, ob_mine, FrogTouchesMine},
-    {ob_frog4, ob_mine, FrogTouchesMine},
-    {ob_frog5, ob_mine, FrogTouchesMine},
-    {ob_frog6, ob_mine, FrogTouchesMine},
-    {ob_frog7, ob_mine, FrogTouchesMine},
+    {ob_anyfrog, ob_mine, FrogTouchesMine},
     {ob_frogmoney, ob_frogbank, CoinTouchesBank},
 };
 }  // namespace

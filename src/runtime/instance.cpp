@@ -2,10 +2,10 @@
 #include "runtime/instance.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <numbers>
 
+#include "runtime/check.h"
 #include "runtime/world.h"
 
 namespace rt {
@@ -48,7 +48,7 @@ void Instance::MoveTowards(double px, double py, double new_speed) {
 // and fires it once the count is at or below zero; what is left below zero (the overshoot, between −1 and 0) is carried into a
 // re-arm made by the firing handler itself, so an interval of 7.5 fires after 8, 7, 8, 7 … frames.
 void Instance::SetTimer(int n, double frames) {
-  assert(n >= 0 && n < kTimerCount && "timer number out of range");
+  RT_CHECK(n >= 0 && n < kTimerCount, "a timer number is 0 to 11");
   if (n == firing_timer_) {
     frames += firing_carry_;
     firing_timer_ = -1;
@@ -58,12 +58,15 @@ void Instance::SetTimer(int n, double frames) {
 }
 
 void Instance::StopTimer(int n) {
-  assert(n >= 0 && n < kTimerCount && "timer number out of range");
+  RT_CHECK(n >= 0 && n < kTimerCount, "a timer number is 0 to 11");
   timers_[static_cast<size_t>(n)] = kTimerOff;
   if (n == firing_timer_) firing_timer_ = -1;
 }
 
-bool Instance::TimerRunning(int n) const { return timers_[static_cast<size_t>(n)] != kTimerOff; }
+bool Instance::TimerRunning(int n) const {
+  RT_CHECK(n >= 0 && n < kTimerCount, "a timer number is 0 to 11");
+  return timers_[static_cast<size_t>(n)] != kTimerOff;
+}
 
 double Instance::TimerLeft(int n) const {
   return TimerRunning(n) ? timers_[static_cast<size_t>(n)] : 0;

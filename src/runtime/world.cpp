@@ -2,9 +2,9 @@
 #include "runtime/world.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstdio>
 
+#include "runtime/check.h"
 #include "runtime/file_store.h"
 
 namespace rt {
@@ -18,10 +18,9 @@ World::World(const GameDef& def, const Assets& assets, Audio& audio, FileStore* 
   kind_sprite_.assign(n, kNoSprite);
   for (size_t k = 0; k < n; ++k) {
     const KindDef& kd = def_.kinds[k];
-    assert(kd.parent < static_cast<KindId>(n) && "kind parent out of range");
+    RT_CHECK(kd.parent >= kNoKind && kd.parent < static_cast<KindId>(n), "the kind table names a parent that is no kind");
     const bool fresh = kind_index_.emplace(kd.name, static_cast<KindId>(k)).second;
-    assert(fresh && "two kinds share one name");
-    (void)fresh;
+    RT_CHECK(fresh, "two kinds of the kind table share one name");
     // A kind's family is itself plus every kind that has it somewhere up its parent chain.
     for (KindId up = static_cast<KindId>(k); up != kNoKind; up = def_.kinds[static_cast<size_t>(up)].parent) {
       family_[static_cast<size_t>(up)].push_back(static_cast<KindId>(k));
@@ -31,6 +30,7 @@ World::World(const GameDef& def, const Assets& assets, Audio& audio, FileStore* 
       if (kind_sprite_[k] == kNoSprite) std::fprintf(stderr, "frogmine: kind %s has no picture %s\n", kd.name, kd.sprite);
     }
   }
+  CheckContactTable();
   for (const RoomDef& r : def_.rooms) {
     SpriteId back = r.background ? assets_.FindSprite(r.background) : kNoSprite;
     if (r.background && back == kNoSprite) std::fprintf(stderr, "frogmine: room %s has no picture %s\n", r.name, r.background);
@@ -41,7 +41,7 @@ World::World(const GameDef& def, const Assets& assets, Audio& audio, FileStore* 
 World::~World() = default;
 
 FileStore& World::files() {
-  assert(files_ && "this world was made without a file store");
+  RT_CHECK(files_, "this world was made without a file store");
   return *files_;
 }
 
@@ -90,18 +90,20 @@ const char* World::RoomName(RoomId room) const {
 }
 
 void World::GotoRoom(RoomId room) {
-  assert(room >= 0 && room < room_count() && "GotoRoom: no such room");
+  RT_CHECK(room >= 0 && room < room_count(), "GotoRoom: no such room");
   pending_room_ = room;
 }
 
 void World::GotoRoom(std::string_view name) {
   const RoomId room = FindRoom(name);
-  assert(room >= 0 && "GotoRoom: no room of that name");
+  RT_CHECK(room >= 0, "GotoRoom: no room of that name");
   GotoRoom(room);
 }
 
 void World::EnterRoomNow(RoomId room) {
-  assert(room >= 0 && room < room_count() && "EnterRoomNow: no such room");
+  RT_CHECK(room >= 0 && room < room_count(), "EnterRoomNow: no such room");
+  RT_CHECK(!in_frame_, "EnterRoomNow during a frame would free instances that the frame still steps: "
+                       "a handler calls GotoRoom, which changes the room when the frame's events are done");
   for (auto& inst : instances_) {
     if (!inst->dead_ && !inst->persistent) Kill(*inst, false);
   }
@@ -114,8 +116,9 @@ void World::EnterRoomNow(RoomId room) {
 // ---- instances
 
 Instance* World::Create(KindId kind, double x, double y) {
-  assert(kind >= 0 && kind < kind_count() && "Create: no such kind");
+  RT_CHECK(kind >= 0 && kind < kind_count(), "Create: no such kind");
   const KindDef& kd = def_.kinds[static_cast<size_t>(kind)];
+  RT_CHECK(!kd.family, "Create: a family kind holds no instances; create one of its members");
   std::unique_ptr<Instance> made = kd.make ? kd.make(kd.row) : std::make_unique<Instance>();
   Instance* inst = made.get();
   inst->world_ = this;
@@ -179,6 +182,21 @@ std::vector<Instance*> World::List(KindId kind) const {
   return out;
 }
 
+bool World::Touches(const Instance& inst, KindId kind) const {
+  if (!inst.HasBox()) return false;
+  const Rect box = inst.Box();
+  for (KindId k : family_[static_cast<size_t>(kind)]) {
+    for (const Instance* other : by_kind_[static_cast<size_t>(k)]) {
+      if (other != &inst && other->active() && other->HasBox() && other->Box().Overlaps(box)) return true;
+    }
+  }
+  return false;
+}
+
+bool World::PressedOnThisFrame(const Instance& inst) const {
+  return press_frame_ == frame_ && frame_ != 0 && inst.HasBox() && inst.Box().Contains(press_x_, press_y_);
+}
+
 void World::DestroyAll(KindId kind) {
   for (Instance* inst : List(kind)) inst->Destroy();
 }
@@ -220,6 +238,7 @@ std::vector<const Instance*> World::Living() const {
 
 void World::Reclaim() {
   if (!has_dead_) return;
+  RT_CHECK(!in_frame_, "instances are reclaimed only when the frame's events are done");
   for (auto& list : by_kind_) {
     std::erase_if(list, [](const Instance* i) { return i->dead_; });
   }
@@ -244,13 +263,16 @@ void World::EachActive(F&& fn) {
 }
 
 void World::RunFrame() {
+  RT_CHECK(!in_frame_, "RunFrame from inside a frame");
   ++frame_;
+  in_frame_ = true;
   RunTimers();
   RunTouches();
   EachActive([](Instance& inst) { inst.OnStep(); });
   RunMotion();
   RunContacts();
   RunDrawing();
+  in_frame_ = false;
   audio_.Tick();
   if (files_) files_->Tick();
   Reclaim();
@@ -287,6 +309,9 @@ void World::RunTouches() {
       case PointerEvent::Type::kPress:
         if (pointer_down_) break;  // one pointer: a second press without a release is ignored
         pointer_down_ = true;
+        press_frame_ = frame_;
+        press_x_ = ev.x;
+        press_y_ = ev.y;
         EachActive([&](Instance& inst) {
           if (inst.HasBox() && inst.Box().Contains(ev.x, ev.y)) inst.OnPressOn();
         });
@@ -325,15 +350,32 @@ void World::RunMotion() {
   });
 }
 
-// Boxes are taken once per table row, sorted by their left edge, so each instance only meets the
-// others whose boxes can reach it. Pairs still run in creation order of the `self` side.
+// Two rows cover one pair of kinds when each side of one row is related (one below the other) to a
+// side of the other row; then two handlers would decide one meeting, and the table's order would matter.
+void World::CheckContactTable() const {
+  const auto related = [this](KindId a, KindId b) { return IsA(a, b) || IsA(b, a); };
+  const auto& rows = def_.contacts;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    RT_CHECK(rows[i].self >= 0 && rows[i].self < kind_count() && rows[i].other >= 0 && rows[i].other < kind_count(),
+             "a contact row names no kind");
+    RT_CHECK(!related(rows[i].self, rows[i].other), "a contact row pairs a kind with its own family");
+    for (size_t j = 0; j < i; ++j) {
+      const bool same = related(rows[i].self, rows[j].self) && related(rows[i].other, rows[j].other);
+      const bool crossed = related(rows[i].self, rows[j].other) && related(rows[i].other, rows[j].self);
+      RT_CHECK(!same && !crossed, "two contact rows cover one pair of kinds: give the pair one row and one handler");
+    }
+  }
+}
+
+// Each row sorts the other side's boxes by their left edge, so each instance of its own side only meets
+// the boxes that can reach it. All pairs are found first, then meet in one order for the whole table.
 void World::RunContacts() {
   struct Boxed {
     Rect box;
     Instance* inst;
   };
   std::vector<Boxed> others;
-  std::vector<Instance*> hits;
+  contact_pairs_.clear();
   for (const ContactDef& c : def_.contacts) {
     const std::vector<Instance*> selves = List(c.self);
     if (selves.empty()) continue;
@@ -342,25 +384,26 @@ void World::RunContacts() {
       if (b->HasBox()) others.push_back({b->Box(), b});
     }
     if (others.empty()) continue;
-    std::stable_sort(others.begin(), others.end(), [](const Boxed& p, const Boxed& q) { return p.box.left < q.box.left; });
+    std::sort(others.begin(), others.end(), [](const Boxed& p, const Boxed& q) { return p.box.left < q.box.left; });
     for (Instance* a : selves) {
-      if (!a->active() || !a->HasBox()) continue;
+      if (!a->HasBox()) continue;
       const Rect box = a->Box();
       // Everything from here on starts right of this box: no overlap possible.
       const auto end = std::upper_bound(others.begin(), others.end(), box.right,
                                         [](double right, const Boxed& o) { return right < o.box.left; });
-      hits.clear();
       for (auto it = others.begin(); it != end; ++it) {
-        if (it->inst != a && it->box.right >= box.left && it->box.Overlaps(box)) hits.push_back(it->inst);
-      }
-      if (hits.size() > 1) {
-        std::sort(hits.begin(), hits.end(), [](const Instance* p, const Instance* q) { return p->id_ < q->id_; });
-      }
-      for (Instance* b : hits) {
-        if (!a->active()) break;
-        if (b->active()) c.fn(*a, *b);
+        if (it->box.right < box.left || !it->box.Overlaps(box)) continue;
+        const InstId lo = std::min(a->id_, it->inst->id_), hi = std::max(a->id_, it->inst->id_);
+        contact_pairs_.push_back({(std::uint64_t{lo} << 32) | hi, &c, a, it->inst});
       }
     }
+  }
+  if (contact_pairs_.size() > 1) {
+    std::sort(contact_pairs_.begin(), contact_pairs_.end(),
+              [](const ContactPair& p, const ContactPair& q) { return p.order < q.order; });
+  }
+  for (const ContactPair& p : contact_pairs_) {
+    if (p.self->active() && p.other->active()) p.row->fn(*p.self, *p.other);
   }
 }
 

@@ -28,9 +28,21 @@ struct KindDef {
   int depth;                                     // larger draws further back
   std::unique_ptr<Instance> (*make)(int row);    // nullptr: a plain picture with no behaviour
   int row = 0;
+  bool family = false;  // a parent that holds no instances of its own, only its members
 };
 
-// One row of the contact table: while a `self` and an `other` overlap, fn(self, other) runs every frame.
+// One row of the contact table: while an instance of `self` and one of `other` overlap, fn(self, other)
+// runs, every frame of the overlap. Either side may name a family.
+//
+// The rule, which makes the outcome independent of the table's order:
+// - A pair of kinds has one row, whose one handler applies what happens to both sides. No two rows
+//   may cover the same pair of kinds in either order, and no row may pair a family with itself.
+// - Boxes are measured once, when the contact phase begins (after motion); every overlapping pair of
+//   every row is found then. Instances made during the phase wait for the next frame.
+// - The pairs meet one by one, ordered by their earlier-created instance, then by the later one.
+// - A pair meets only while both its instances are still active: an instance that a handler removed,
+//   destroyed or suspended takes part in no later pair of the phase. So an arrow that removes itself
+//   on its first touch hurts one monster, the earliest, however many it overlaps.
 struct ContactDef {
   KindId self;
   KindId other;
@@ -76,13 +88,14 @@ class World {
   // Runs one frame: timers, touches, every-frame handlers, motion, contacts, drawing,
   // then reclaims removed instances and applies a room change asked for during the frame.
   void RunFrame();
+  bool in_frame() const { return in_frame_; }
   std::uint64_t frame() const { return frame_; }
   const DrawList& last_draw() const { return draw_; }
 
   // Rooms. GotoRoom from an event takes effect when the frame's events are done.
   void GotoRoom(RoomId room);
   void GotoRoom(std::string_view name);
-  void EnterRoomNow(RoomId room);  // between frames only
+  void EnterRoomNow(RoomId room);  // between frames only; handlers call GotoRoom
   RoomId room() const { return room_; }
   RoomId FindRoom(std::string_view name) const;
   const char* RoomName(RoomId room) const;
@@ -95,7 +108,7 @@ class World {
   bool IsA(KindId kind, KindId base) const;
 
   // Instances. Create runs the creation handler at once, inside the caller's event.
-  Instance* Create(KindId kind, double x, double y);
+  Instance* Create(KindId kind, double x, double y);  // not of a family kind
   template <class T>
   T* CreateAs(KindId kind, double x, double y) {
     return static_cast<T*>(Create(kind, x, y));
@@ -105,6 +118,8 @@ class World {
   bool Exists(KindId kind) const { return Count(kind) > 0; }
   Instance* First(KindId kind) const;           // earliest-created active instance
   std::vector<Instance*> List(KindId kind) const;  // active instances in creation order
+  // True when `inst`'s box overlaps the box of an active instance of `kind` (or its family) other than itself.
+  bool Touches(const Instance& inst, KindId kind) const;
   void DestroyAll(KindId kind);
   void RemoveAll(KindId kind);
   void Suspend(KindId kind);
@@ -116,6 +131,8 @@ class World {
   // Touch. Events queue up and are delivered in the touch phase of the next frame.
   void QueuePointer(const PointerEvent& event) { pointer_queue_.push_back(event); }
   bool pointer_down() const { return pointer_down_; }
+  // True when a touch went down in this frame's touch phase inside `inst`'s box (as the box is now).
+  bool PressedOnThisFrame(const Instance& inst) const;
   double pointer_x() const { return pointer_x_; }
   double pointer_y() const { return pointer_y_; }
 
@@ -139,6 +156,7 @@ class World {
   void Kill(Instance& inst, bool run_destroy);
   void SetSuspended(Instance& inst, bool suspended);
   void Reclaim();
+  void CheckContactTable() const;
   void RunTimers();
   void RunTouches();
   void RunMotion();
@@ -164,6 +182,7 @@ class World {
   std::unordered_map<InstId, Instance*> by_id_;
   std::unordered_map<std::string_view, KindId> kind_index_;
   bool has_dead_ = false;
+  bool in_frame_ = false;
 
   InstId next_id_ = 1;
   std::uint64_t frame_ = 0;
@@ -173,6 +192,15 @@ class World {
   std::vector<PointerEvent> pointer_queue_;
   bool pointer_down_ = false;
   double pointer_x_ = 0, pointer_y_ = 0;
+  std::uint64_t press_frame_ = 0;  // the frame of the last accepted press, and where it went down
+  double press_x_ = 0, press_y_ = 0;
+  struct ContactPair {
+    std::uint64_t order;  // earlier-created id in the high half, the later one in the low half
+    const ContactDef* row;
+    Instance* self;
+    Instance* other;
+  };
+  std::vector<ContactPair> contact_pairs_;
   std::vector<std::string> started_sounds_;
   bool record_sounds_ = false;
 };

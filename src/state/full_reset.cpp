@@ -38,10 +38,7 @@ void FullReset(rt::World& world) {
   gs.jew = 3;
   gs.hpmine = 300;
   gs.tutorial = 0;
-  for (rt::KindId frog : {kind::ob_frog, kind::ob_frog2, kind::ob_frog3, kind::ob_frog4, kind::ob_frog5,
-                          kind::ob_frog6, kind::ob_frog7}) {
-    world.DestroyAll(frog);
-  }
+  world.DestroyAll(kind::ob_anyfrog);
 }
 
 std::unique_ptr<rt::Instance> MakeFullReset(int) { return std::make_unique<FullResetButton>(); }

@@ -1,0 +1,90 @@
+// The shared test harness: the game world's helpers and the game binary runner.
+#include "game_world.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace frog::testing {
+
+const rt::Assets& GameAssets() {
+  static const rt::Assets assets = rt::Assets::Load(FROGMINE_SOURCE_ASSETS);
+  return assets;
+}
+
+GameWorld::GameWorld(const std::string& save_dir, std::uint64_t seed)
+    : audio(&GameAssets()), files(save_dir), world(GameDefinition(), GameAssets(), audio, &files, seed) {
+  gs = GameState{};
+  world.RecordSounds(true);
+}
+
+void GameWorld::Frames(int n) {
+  for (int i = 0; i < n; ++i) world.RunFrame();
+}
+
+void GameWorld::PressOn(rt::KindId kind) {
+  const rt::Instance* inst = world.First(kind);
+  if (!inst) throw std::logic_error(std::string("no instance of ") + world.KindName(kind));
+  Press(inst->Box().CentreX(), inst->Box().CentreY());
+}
+
+void GameWorld::MoveOnto(rt::KindId kind) {
+  const rt::Instance* inst = world.First(kind);
+  if (!inst) throw std::logic_error(std::string("no instance of ") + world.KindName(kind));
+  Move(inst->Box().CentreX(), inst->Box().CentreY());
+}
+
+void GameWorld::Tap(rt::KindId kind) {
+  PressOn(kind);
+  Frames(1);
+  Release();
+  Frames(1);
+}
+
+int GameWorld::SoundCount(const std::string& name) {
+  int n = 0;
+  for (const std::string& s : Sounds()) n += s == name;
+  return n;
+}
+
+std::vector<rt::TextCmd> GameWorld::Texts() const {
+  std::vector<rt::TextCmd> out;
+  for (const rt::DrawCmd& d : world.last_draw()) {
+    if (d.type == rt::DrawCmd::Type::kText) out.push_back(d.text);
+  }
+  return out;
+}
+
+std::vector<rt::TextCmd> GameWorld::TextsSaying(const std::string& s) const {
+  std::vector<rt::TextCmd> out;
+  for (const rt::TextCmd& t : Texts()) {
+    if (t.text == s) out.push_back(t);
+  }
+  return out;
+}
+
+GameRun RunGame(const std::string& script, const std::string& save_dir, std::uint64_t seed) {
+  namespace fs = std::filesystem;
+  fs::create_directories(save_dir);
+  const fs::path base = fs::path(save_dir).parent_path() / (fs::path(save_dir).filename().string() + "-run");
+  std::ofstream(base.string() + ".script") << script;
+  const std::string cmd = std::string("'") + FROGMINE_EXE + "' --headless --seed " + std::to_string(seed) +
+                          " --save-dir '" + save_dir + "' --script '" + base.string() + ".script' 2>'" +
+                          base.string() + ".err'";
+  GameRun run;
+  if (FILE* p = ::popen(cmd.c_str(), "r")) {
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) run.out.append(buf, n);
+    const int raw = ::pclose(p);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+  std::ifstream err(base.string() + ".err");
+  run.err.assign(std::istreambuf_iterator<char>(err), {});
+  fs::remove(base.string() + ".script");
+  fs::remove(base.string() + ".err");
+  return run;
+}
+
+}  // namespace frog::testing

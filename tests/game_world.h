@@ -1,0 +1,94 @@
+// The one harness of the game's tests: a real game world (the game's kinds, rooms and pictures, headless
+// sound, an optional save folder), a gtest fixture over it, a temporary folder, and the game binary run
+// on a script.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/kinds.h"
+#include "common/room_ids.h"
+#include "rooms/game.h"
+#include "runtime/audio.h"
+#include "runtime/file_store.h"
+#include "runtime/world.h"
+#include "state/game_state.h"
+
+namespace frog::testing {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "frogmine-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+const rt::Assets& GameAssets();
+
+// One run of the game. With a save folder the world has a real file store over it (an empty folder
+// name keeps the files in memory); destroying the GameWorld writes everything out. The record starts
+// from its launch defaults.
+class GameWorld {
+ public:
+  explicit GameWorld(const std::string& save_dir = "", std::uint64_t seed = 1);
+
+  void Enter(Room room) { world.EnterRoomNow(room); }
+  void Frames(int n);
+  void Press(double x, double y) { world.QueuePointer({rt::PointerEvent::Type::kPress, x, y}); }
+  void Move(double x, double y) { world.QueuePointer({rt::PointerEvent::Type::kMove, x, y}); }
+  void Release() { world.QueuePointer({rt::PointerEvent::Type::kRelease, 0, 0}); }
+  // At the middle of the earliest instance of the kind, where a finger lands on it; delivered next frame.
+  void PressOn(rt::KindId kind);
+  void MoveOnto(rt::KindId kind);
+  // A tap on the kind: pressed in one frame, released in the next.
+  void Tap(rt::KindId kind);
+
+  rt::Instance* First(rt::KindId kind) const { return world.First(kind); }
+  int Count(rt::KindId kind) const { return world.Count(kind); }
+  std::string Room() const { return world.RoomName(world.room()); }
+  // The sounds started since the last call.
+  std::vector<std::string> Sounds() { return world.TakeStartedSounds(); }
+  int SoundCount(const std::string& name);
+  // The texts the last frame drew, in drawing order; those that say `s`.
+  std::vector<rt::TextCmd> Texts() const;
+  std::vector<rt::TextCmd> TextsSaying(const std::string& s) const;
+
+  rt::ModelAudio audio;
+  rt::FileStore files;
+  rt::World world;
+};
+
+// The fixture of the game's tests: a GameWorld without files, reset before each test.
+class GameTest : public ::testing::Test, public GameWorld {
+ protected:
+  explicit GameTest(std::uint64_t seed = 1) : GameWorld("", seed) {}
+  void SetUp() override { gs = GameState{}; }
+  rt::World& world_ = world;
+};
+
+// The game binary run headless on a script, with its own save folder.
+struct GameRun {
+  int status = -1;  // the exit status, or -1 when it did not exit normally
+  std::string out;  // stdout: the dumps
+  std::string err;  // stderr
+};
+GameRun RunGame(const std::string& script, const std::string& save_dir, std::uint64_t seed = 1);
+
+}  // namespace frog::testing
