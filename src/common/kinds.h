@@ -67,16 +67,22 @@ constexpr bool IsA(rt::KindId k, rt::KindId family) {
   return false;
 }
 
-// True when every kind that can have instances in `family` has exactly one row whose `field` names it,
-// and no row names a kind outside the family: a new member needs its row, and a row its member.
+// True when every kind that can have instances in `family` has exactly one row whose `field` names it.
 template <class Table, class Row>
-constexpr bool OneRowPerMember(const Table& rows, rt::KindId Row::*field, rt::KindId family) {
+constexpr bool EveryMemberHasOneRow(const Table& rows, rt::KindId Row::*field, rt::KindId family) {
   for (rt::KindId k = 0; k < kCount; ++k) {
     if (kIsFamily[k] || !IsA(k, family)) continue;
     int n = 0;
     for (const Row& r : rows) n += r.*field == k;
     if (n != 1) return false;
   }
+  return true;
+}
+
+// The same, and no row names a kind outside the family: a new member needs its row, and a row its member.
+template <class Table, class Row>
+constexpr bool OneRowPerMember(const Table& rows, rt::KindId Row::*field, rt::KindId family) {
+  if (!EveryMemberHasOneRow(rows, field, family)) return false;
   for (const Row& r : rows) {
     if (r.*field < 0 || r.*field >= kCount || kIsFamily[r.*field] || !IsA(r.*field, family)) return false;
   }

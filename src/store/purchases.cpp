@@ -1,11 +1,11 @@
 // The seven buy buttons and the three notices that answer them.
 #include <algorithm>
-#include <cassert>
 #include <memory>
 #include <optional>
 
 #include "common/kinds.h"
 #include "common/widgets.h"
+#include "runtime/check.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
 #include "store/store_kinds.h"
@@ -95,7 +95,7 @@ class BuyButton : public Button {
 }  // namespace
 
 std::unique_ptr<rt::Instance> MakeBuyButton(int row) {
-  assert(row >= 0 && row < static_cast<int>(Upgrades().size()) && "kind list: upgrade row out of range");
+  RT_CHECK(row >= 0 && row < static_cast<int>(Upgrades().size()), "kind list: upgrade row out of range");
   return std::make_unique<BuyButton>(row);
 }
 

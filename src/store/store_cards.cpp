@@ -1,13 +1,14 @@
 // The store's cards: the seven upgrade backgrounds with their faces, the placeholders, the title
 // that zooms in and clears the carried field creatures, and the painter of the cards' texts.
-#include <cassert>
 #include <iterator>
 #include <memory>
 
 #include "common/kinds.h"
 #include "common/widgets.h"
+#include "runtime/check.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
+#include "state/snapshot_rows.h"
 #include "store/store_kinds.h"
 #include "store/store_tables.h"
 #include "store/strip.h"
@@ -19,7 +20,7 @@ namespace {
 enum Face { kFaceNormal, kFacePressed, kFaceSoldOut };
 
 const UpgradeDef& UpgradeRow(int row) {
-  assert(row >= 0 && row < static_cast<int>(Upgrades().size()) && "kind list: upgrade row out of range");
+  RT_CHECK(row >= 0 && row < static_cast<int>(Upgrades().size()), "kind list: upgrade row out of range");
   return Upgrades()[static_cast<size_t>(row)];
 }
 
@@ -66,20 +67,6 @@ class Placeholder : public rt::Instance {
   double dx_;
 };
 
-// The creatures that follow the player from room to room, in the order the store clears them:
-// jewel, frogs, monsters, boss tokens, bosses.
-using namespace kind;
-constexpr rt::KindId kCarried[] = {
-    ob_jewjew,
-    ob_frog,       ob_frog2,    ob_frog3,    ob_frog4,   ob_frog5,    ob_frog6,    ob_frog7,
-    ob_flyz,       ob_fly2,     ob_fly5,     ob_fly6,    ob_mousez,   ob_mouse2,   ob_mouse5,  ob_mouse6,
-    ob_mouse7z,    ob_mouse8,   ob_mouse11,  ob_mouse12, ob_mouse19z, ob_mouse20,  ob_mouse23, ob_mouse24,
-    ob_bosskillmineral, ob_boss_killhonor,
-    ob_mushroom,   ob_warrior,  ob_dragon,   ob_reptile, ob_wizard,   ob_mage,     ob_bowman,  ob_paladin,
-    ob_mimic,      ob_warrior2,
-};
-static_assert(std::size(kCarried) == 36, "1 jewel, 7 frogs, 16 monsters, 2 tokens, 10 bosses");
-
 constexpr double kTitleStartScale = 0.05;
 constexpr double kTitleGrowth = 0.1;
 constexpr double kTitleFullScale = 0.95;
@@ -90,7 +77,7 @@ class StoreName : public rt::Instance {
     image_speed = 0;
     xscale = yscale = kTitleStartScale;
     // Removed, not destroyed: leaving the field for the store is no defeat and pays nothing.
-    for (rt::KindId k : kCarried) world().RemoveAll(k);
+    RemoveAllCarried(world());
   }
   // A plain comparison on purpose: nine steps from 0.05 land just under 0.95, so the tenth step
   // takes the title to its resting size of 1.05.
@@ -131,7 +118,7 @@ class StoreDraw : public rt::Instance {
 std::unique_ptr<rt::Instance> MakeUpgradeCard(int row) { return std::make_unique<UpgradeCard>(row); }
 
 std::unique_ptr<rt::Instance> MakePlaceholder(int row) {
-  assert(row >= 0 && row < static_cast<int>(std::size(kPlaceholderDx)) && "kind list: placeholder row out of range");
+  RT_CHECK(row >= 0 && row < static_cast<int>(std::size(kPlaceholderDx)), "kind list: placeholder row out of range");
   return std::make_unique<Placeholder>(row);
 }
 
