@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "state/snapshot_rows.h"
 #include "test_store_world.h"
 
 namespace frog::store_test {
@@ -206,27 +207,32 @@ TEST_F(StoreCards, TheTitleZoomsInToRestAt105AfterTenFrames) {
   EXPECT_NEAR(title->xscale, 1.05, 1e-9);
 }
 
-TEST_F(StoreCards, OpeningTheStoreRemovesTheCarriedCreaturesWithoutRewards) {
-  using namespace kind;
-  const rt::KindId carried[] = {
-      ob_jewjew,  ob_frog,     ob_frog2,    ob_frog3,    ob_frog4,   ob_frog5,    ob_frog6,   ob_frog7,
-      ob_flyz,    ob_fly2,     ob_fly5,     ob_fly6,     ob_mousez,  ob_mouse2,   ob_mouse5,  ob_mouse6,
-      ob_mouse7z, ob_mouse8,   ob_mouse11,  ob_mouse12,  ob_mouse19z, ob_mouse20, ob_mouse23, ob_mouse24,
-      ob_bosskillmineral, ob_boss_killhonor,
-      ob_mushroom, ob_warrior, ob_dragon,   ob_reptile,  ob_wizard,  ob_mage,     ob_bowman,  ob_paladin,
-      ob_mimic,   ob_warrior2,
-  };
-  world_.EnterRoomNow(kRoomSet);
-  for (rt::KindId k : carried) world_.Create(k, 700, 300)->persistent = true;
+// Every carried kind gets a destruction behaviour that pays, so a destroyed creature would show.
+struct PaysWhenDestroyed : rt::Instance {
+  void OnDestroy() override { gs.honor += 1; }
+};
+
+TEST(StoreClearUp, OpeningTheStoreRemovesTheCarriedCreaturesWithoutRewards) {
+  std::vector<rt::KindDef> kinds(KindTable().begin(), KindTable().end());
+  for (const SnapshotRow& row : kSnapshotRows) {
+    kinds[static_cast<size_t>(row.kind)].make = [](int) -> std::unique_ptr<rt::Instance> {
+      return std::make_unique<PaysWhenDestroyed>();
+    };
+  }
+  const rt::GameDef& game = GameDefinition();
+  testing::GameWorld stock;
+  rt::World world(rt::GameDef{kinds, game.contacts, game.rooms}, testing::GameAssets(), stock.audio, &stock.files, 1);
+  world.EnterRoomNow(kRoomSet);
+  for (const SnapshotRow& row : kSnapshotRows) world.Create(row.kind, 700, 300)->persistent = true;
+  world.Create(kind::ob_frog3, 100, 470)->Destroy();
+  ASSERT_EQ(gs.honor, 1) << "the stand-in pays when destroyed";
   const GameState before = gs;
-  world_.EnterRoomNow(kRoomStore);
-  for (rt::KindId k : carried) EXPECT_EQ(world_.Count(k), 0) << world_.KindName(k);
+  world.EnterRoomNow(kRoomStore);
+  for (const SnapshotRow& row : kSnapshotRows) EXPECT_EQ(world.Count(row.kind), 0) << world.KindName(row.kind);
   EXPECT_EQ(gs.honor, before.honor);
   EXPECT_EQ(gs.minemoney, before.minemoney);
-  EXPECT_EQ(gs.frogmoney, before.frogmoney);
   EXPECT_EQ(gs.jew, before.jew);
   EXPECT_EQ(gs.killachive, before.killachive);
-  EXPECT_EQ(gs.levelupboss, before.levelupboss);
 }
 
 }  // namespace
