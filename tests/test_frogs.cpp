@@ -224,7 +224,7 @@ struct PriceCase {
 TEST_F(FrogsTest, PriceAndLabelFollowTheMineLevel) {
   const PriceCase cases[] = {
       {0, 3000, "3천개"},   {1, 5000, "5천개"},  {2, 7000, "6천개"}, {3, 9000, "7천개"},
-      {4, 10000, "1만개"},  {2.5, 0, nullptr},   {-1, 0, nullptr},   {5, 0, nullptr},
+      {4, 10000, "1만개"},  {2.5, 9000, "7천개"}, {-1, 3000, "3천개"}, {5, 10000, "1만개"},  // the nearest level
   };
   for (const PriceCase& c : cases) {
     SCOPED_TRACE(c.mineindex);

@@ -139,7 +139,8 @@ struct PayCase {
 };
 
 TEST_F(MiningTest, OrePaysTheValueOfItsCoinLevelWhenItGoes) {
-  const PayCase cases[] = {{0, 0, 150}, {7, 7, 600}, {16, 16, 2000}, {0, 16, 2000}, {16, 0, 150}, {3, 2.5, 0}};
+  const PayCase cases[] = {{0, 0, 150}, {7, 7, 600}, {16, 16, 2000}, {0, 16, 2000}, {16, 0, 150}, {3, 2.5, 300},
+                             {0, 17, 2000}, {0, -4, 150}};  // outside the table: the nearest level
   for (const PayCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "coin level " << c.upcoin_made << " then " << c.upcoin_gone);
     gs.minemoney = 0;
@@ -242,8 +243,8 @@ struct LookCase {
 TEST_F(MiningTest, MineAndGroundTakeTheLookOfTheMineLevel) {
   const LookCase cases[] = {
       {0, 0, 0.7, 0.8, 198, 205},    {1, 1, 0.73, 0.83, 195, 199}, {2, 2, 0.76, 0.86, 193, 188},
-      {3, 3, 0.79, 0.89, 191, 178},  {4, 4, 0.82, 0.92, 190, 167}, {2.5, 0, 0.7, 0.8, 198, 205},
-      {-1, 0, 0.7, 0.8, 198, 205},   {1e300, 0, 0.7, 0.8, 198, 205},
+      {3, 3, 0.79, 0.89, 191, 178},  {4, 4, 0.82, 0.92, 190, 167}, {2.5, 3, 0.79, 0.89, 191, 178},
+      {-1, 0, 0.7, 0.8, 198, 205},   {1e300, 4, 0.82, 0.92, 190, 167},  // outside: the nearest level
   };
   for (const LookCase& c : cases) {
     SCOPED_TRACE(c.mineindex);

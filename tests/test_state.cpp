@@ -26,30 +26,25 @@ using testing::TempDir;
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-TEST(LevelRow, OnlyWholeLevelsInsideTheTablePickARow) {
+// A level reads as the nearest row; only the exact reader refuses what is not a whole level of the table.
+TEST(LevelRow, ALevelReadsAsTheNearestRowAndOnlyTheExactReaderRefuses) {
   const std::array<int, 5> table{10, 11, 12, 13, 14};
   const int plain[5] = {20, 21, 22, 23, 24};
   struct Case {
     double level;
-    int row;  // -1: none
+    int nearest;
+    int exact;  // -1: none
   } cases[] = {
-      {0, 0},       {4, 4},         {2.000000001, 2}, {-0.0, 0},   {5, -1},    {-1, -1},   {-5, -1},
-      {2.5, -1},    {3.9999, -1},   {1e300, -1},      {-1e300, -1}, {kNan, -1}, {kInf, -1}, {-kInf, -1},
-      {4294967296.0, -1},
+      {0, 0, 0},          {4, 4, 4},      {2.000000001, 2, 2}, {-0.0, 0, 0},      {5, 4, -1},      {-1, 0, -1},
+      {-5, 0, -1},        {2.5, 3, -1},   {3.9999, 4, -1},     {1e300, 4, -1},    {-1e300, 0, -1}, {kNan, 0, -1},
+      {kInf, 4, -1},      {-kInf, 0, -1}, {4294967296.0, 4, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    const int* a = LevelRow(table, c.level);
-    const int* p = LevelRow(plain, c.level);
-    if (c.row < 0) {
-      EXPECT_EQ(a, nullptr);
-      EXPECT_EQ(p, nullptr);
-    } else {
-      ASSERT_NE(a, nullptr);
-      ASSERT_NE(p, nullptr);
-      EXPECT_EQ(*a, 10 + c.row);
-      EXPECT_EQ(*p, 20 + c.row);
-    }
+    EXPECT_EQ(LevelRow(table, c.level), 10 + c.nearest);
+    EXPECT_EQ(LevelRow(plain, c.level), 20 + c.nearest);
+    const int* exact = ExactLevelRow(table, c.level);
+    EXPECT_EQ(exact ? *exact - 10 : -1, c.exact);
   }
 }
 

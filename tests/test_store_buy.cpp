@@ -259,15 +259,30 @@ TEST_F(Purchase, FrogMoneyNeverGoesBelowZeroAndStrangeMoneyBuysNothing) {
   }
 }
 
-TEST_F(Purchase, ALevelOutsideThePriceTableSellsNothingAndSaysNothing) {
+// A damaged level reads as the nearest level of the table: below it sells the first step, above it
+// is sold out, between two levels it sells the step after the nearer one.
+TEST_F(Purchase, ALevelOutsideThePriceTableReadsAsTheNearestLevel) {
   const UpgradeExpect arrow = Expected()[3];
-  for (double level : {2.5, -1.0, 25.0, 1e300}) {
-    Touch(arrow, level, 1e12);
-    SCOPED_TRACE("uparrow " + std::to_string(level));
-    EXPECT_EQ(gs.uparrow, level);
-    EXPECT_EQ(gs.frogmoney, 1e12);
-    EXPECT_EQ(world_.Count(kind::ob_moneyneedalarm) + world_.Count(kind::ob_buyend), 0);
-    EXPECT_NE(First(kind::ob_uparrow), nullptr);
+  const struct {
+    double level;
+    double after;  // the level once bought; the same when sold out
+    double paid;
+  } cases[] = {{2.5, 4, arrow.prices[3]}, {-1, 1, arrow.prices[0]}, {25, 25, 0}, {1e300, 1e300, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("uparrow " + std::to_string(c.level));
+    if (c.paid == 0) {  // sold out: the store puts up no button to touch
+      gs = GameState{};
+      gs.mineindex = 4;
+      gs.uparrow = c.level;
+      Enter();
+      EXPECT_EQ(First(kind::ob_uparrow), nullptr);
+      continue;
+    }
+    Touch(arrow, c.level, 1e12);
+    EXPECT_EQ(gs.uparrow, c.after);
+    EXPECT_EQ(gs.frogmoney, 1e12 - c.paid);
+    EXPECT_EQ(world_.Count(kind::ob_moneyneedalarm), 0);
+    EXPECT_EQ(world_.Count(kind::ob_buyend), 1);
   }
   Touch(arrow, 3.0000001, 2e6);  // arithmetic dust on a whole level still reads as that level
   EXPECT_EQ(gs.uparrow, 4);

@@ -143,18 +143,23 @@ TEST_F(StoreCards, PricesComeBeforeEffectTextsAndTheTextsFollowTheStrip) {
   EXPECT_TRUE(TextAt(Texts(), -300 + 688, StripY() + 260));
 }
 
-TEST_F(StoreCards, ALevelNoTableKnowsShowsNothingOnItsCard) {
+// A level no table knows shows the card of the nearest level, texts and face alike.
+TEST_F(StoreCards, ALevelNoTableKnowsShowsTheNearestLevelsCard) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (double bad : {2.5, -1.0, 20.0, 1e300, nan}) {
-    gs = GameState{};
-    gs.uparrow = bad;
-    Enter();
-    const std::vector<rt::TextCmd> texts = Texts();
-    SCOPED_TRACE("uparrow " + std::to_string(bad));
-    EXPECT_FALSE(TextAt(texts, StripX() + 1553, StripY() + 260));
-    EXPECT_FALSE(TextAt(texts, StripX() + 1648, StripY() + 176));
-    EXPECT_FALSE(TextAt(texts, StripX() + 1491, StripY() + 219));
-    EXPECT_TRUE(TextAt(texts, StripX() + 1268, StripY() + 260)) << "the other cards still show theirs";
+  const struct {
+    double bad, same;
+  } cases[] = {{2.5, 3}, {-1, 0}, {20, 19}, {1e300, 19}, {nan, 0}};
+  for (const auto& c : cases) {
+    const auto texts_at = [&](double level) {
+      gs = GameState{};
+      gs.uparrow = level;
+      Enter();
+      std::vector<std::string> out;
+      for (const rt::TextCmd& t : Texts()) out.push_back(t.text + "@" + std::to_string(t.x - StripX()));
+      return std::make_pair(out, First(kind::ob_arrowback)->frame());
+    };
+    SCOPED_TRACE("uparrow " + std::to_string(c.bad));
+    EXPECT_EQ(texts_at(c.bad), texts_at(c.same));
   }
 }
 

@@ -28,15 +28,16 @@ TEST(HeroLevels, EachLevelNamesItsMonstersThenItsBoss) {
       {ob_mouse23, ob_mouse24, ob_warrior2},
   };
   for (int level = 0; level < combat::kLevelCount; ++level) {
-    const combat::HeroLevel* row = combat::LevelRow(level);
-    ASSERT_NE(row, nullptr);
+    const combat::HeroLevel* row = combat::ExactLevelRow(level);
+    ASSERT_EQ(row, &combat::LevelRow(level));
     std::array<rt::KindId, 3> kinds{};
     const int n = combat::LevelKinds(*row, kinds);
     EXPECT_EQ(std::vector<rt::KindId>(kinds.begin(), kinds.begin() + n), want[static_cast<size_t>(level)])
         << "level " << level;
     for (int i = 0; i < n; ++i) EXPECT_EQ(combat::LevelOf(kinds[static_cast<size_t>(i)]), level);
   }
-  for (double outside : {-1.0, 10.0, 2.5, 1e300}) EXPECT_EQ(combat::LevelRow(outside), nullptr) << outside;
+  for (double outside : {-1.0, 10.0, 2.5, 1e300}) EXPECT_EQ(combat::ExactLevelRow(outside), nullptr) << outside;
+  EXPECT_EQ(&combat::LevelRow(12), &combat::kHeroLevels[9]);
   EXPECT_EQ(combat::LevelOf(ob_frog), -1);
 }
 

@@ -5,9 +5,9 @@
 
 namespace frog::combat {
 
-const HeroLevel* LevelRow(double uplevel) {
-  return frog::LevelRow(kHeroLevels, uplevel);
-}
+const HeroLevel& LevelRow(double uplevel) { return frog::LevelRow(kHeroLevels, uplevel); }
+
+const HeroLevel* ExactLevelRow(double uplevel) { return frog::ExactLevelRow(kHeroLevels, uplevel); }
 
 int LevelKinds(const HeroLevel& level, std::array<rt::KindId, 3>& out) {
   int n = 0;

@@ -67,8 +67,10 @@ constexpr bool EachEnemyHasOneLevel() {
 }
 static_assert(EachEnemyHasOneLevel(), "each monster and boss kind belongs to one hero level");
 
-// The row of a level read from the record; nullptr outside 0..9, where a level's features do nothing.
-const HeroLevel* LevelRow(double uplevel);
+// The row of a level read from the record: the nearest level outside 0..9.
+const HeroLevel& LevelRow(double uplevel);
+// The row of a whole level 0..9, or nullptr: a wave outside the table spawns nothing.
+const HeroLevel* ExactLevelRow(double uplevel);
 
 // The kinds of a level in rising priority: its monsters, then its boss. The waves send the monsters,
 // the arrows aim at the last kind that has an instance, the enemy saver writes all of them.

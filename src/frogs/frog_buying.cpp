@@ -17,7 +17,7 @@ namespace {
 
 using namespace frogs;
 
-const FrogPrice* PriceNow() { return LevelRow(kFrogPrices, gs.mineindex); }
+const FrogPrice& PriceNow() { return LevelRow(kFrogPrices, gs.mineindex); }
 
 // One `frogadd` for every rung that holds a pair before any merging.
 void PlayMergeSounds(rt::World& world) {
@@ -71,9 +71,9 @@ class BuyFrog : public Button {
         gs.frogcheck = 1;
       }
     }
-    const FrogPrice* price = PriceNow();
-    if (price && rt::AtLeast(gs.minemoney, price->price)) {
-      gs.minemoney = std::max(0.0, gs.minemoney - price->price);
+    const FrogPrice& price = PriceNow();
+    if (rt::AtLeast(gs.minemoney, price.price)) {
+      gs.minemoney = std::max(0.0, gs.minemoney - price.price);
       rt::Random& r = world().random();
       const double fx = r.Real(kBuyLeft, kBuyRight);
       const double fy = r.Real(kBuyTop, kBuyBottom);
@@ -143,7 +143,7 @@ class DanceDraw : public rt::Instance {
       canvas.Sprite(icon);
     }
     canvas.Text("f_score", "x" + CountText(gs.danc), kTicketsX, kTicketsY, rt::kBlack);
-    if (const FrogPrice* price = PriceNow()) canvas.Text("f_score", price->label, kPriceX, kPriceY, rt::kBlack);
+    canvas.Text("f_score", PriceNow().label, kPriceX, kPriceY, rt::kBlack);
   }
 
  private:

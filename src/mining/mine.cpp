@@ -1,5 +1,4 @@
 // The mine under the finger and the axe that swings where the finger went down.
-#include <optional>
 
 #include "common/kinds.h"
 #include "mining/dance.h"
@@ -14,11 +13,10 @@ namespace {
 
 using namespace mining;
 
-// The interval for the levels of this moment; none for an axe level outside the table.
-std::optional<double> DigIntervalNow() {
-  const DigInterval* row = LevelRow(kDigIntervals, gs.axeindex);
-  if (!row) return std::nullopt;
-  return Dancing(gs.dancetime) ? row->dancing : row->normal;
+// The interval for the levels of this moment.
+double DigIntervalNow() {
+  const DigInterval& row = LevelRow(kDigIntervals, gs.axeindex);
+  return Dancing(gs.dancetime) ? row.dancing : row.normal;
 }
 
 class Mine : public rt::Instance {
@@ -28,8 +26,8 @@ class Mine : public rt::Instance {
     image_speed = 0;
     xscale = kPlacedXScale;
     yscale = kPlacedYScale;
-    // Level 0, or a level the table does not know, keeps the room's placement.
-    const std::size_t level = LevelRowIndex(gs.mineindex, kMineLevels).value_or(0);
+    // Level 0 keeps the room's placement.
+    const std::size_t level = LevelRowIndex(gs.mineindex, kMineLevels);
     if (level > 0) {
       const MineLook& look = kMineLooks[level - 1];
       image_index = look.frame;
@@ -62,13 +60,7 @@ class Mine : public rt::Instance {
   }
 
  private:
-  void ArmTimer() {
-    if (const std::optional<double> frames = DigIntervalNow()) {
-      SetTimer(0, *frames);
-    } else {
-      StopTimer(0);
-    }
-  }
+  void ArmTimer() { SetTimer(0, DigIntervalNow()); }
 };
 
 class Axe : public rt::Instance {
@@ -78,7 +70,7 @@ class Axe : public rt::Instance {
     axeangle_ = 0;
     xscale = yscale = kAxeScale;
     image_speed = 0;
-    image_index = static_cast<double>(LevelRowIndex(gs.axeindex, kAxeLevels).value_or(0));
+    image_index = static_cast<double>(LevelRowIndex(gs.axeindex, kAxeLevels));
   }
 
   // Up past 90°, then down past 0°: 10, 20 … 90, 90, 80 … 0, −10, 0, 10 …, twenty frames a swing.

@@ -13,7 +13,7 @@ namespace {
 
 using namespace mining;
 
-const OreValue* OreValueNow() { return LevelRow(kOreValues, gs.upcoin); }
+const OreValue& OreValueNow() { return LevelRow(kOreValues, gs.upcoin); }
 
 class Ore : public rt::Instance {
  public:
@@ -23,7 +23,7 @@ class Ore : public rt::Instance {
     gravity = kOreGravity;
     xscale = yscale = kOreScale;
     image_speed = 0;
-    image_index = static_cast<double>(LevelRowIndex(gs.upcoin, kCoinLevels).value_or(0));
+    image_index = static_cast<double>(LevelRowIndex(gs.upcoin, kCoinLevels));
     const double tx = r.Real(kOreTargetLeft, kOreTargetRight);
     MoveTowards(tx, kOreTargetY, r.Real(kOreSpeedMin, kOreSpeedMax));
   }
@@ -34,9 +34,7 @@ class Ore : public rt::Instance {
   // Paid when the piece goes, at the coin level of that moment; a room change removes it unpaid.
   void OnDestroy() override {
     Sfx(world(), "mineral");
-    const OreValue* value = OreValueNow();
-    if (!value) return;
-    gs.minemoney += value->value;
+    gs.minemoney += OreValueNow().value;
     world().Create(kind::ob_minemoneytext, x, y);
   }
 };
@@ -55,8 +53,7 @@ class OreText : public FloatingText {
 
  protected:
   std::string Text() const override {
-    const OreValue* value = OreValueNow();
-    return value ? value->text : "";
+    return OreValueNow().text;
   }
   rt::Color TextColor() const override { return Dancing(gs.dancetime) ? rt::kWhite : rt::kYellow; }
 };
@@ -66,7 +63,7 @@ class GroundBar : public rt::Instance {
  public:
   void OnCreate() override {
     image_speed = 0;
-    image_index = static_cast<double>(LevelRowIndex(gs.mineindex, kMineLevels).value_or(0));
+    image_index = static_cast<double>(LevelRowIndex(gs.mineindex, kMineLevels));
   }
 };
 

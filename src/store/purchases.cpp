@@ -1,7 +1,6 @@
 // The seven buy buttons and the three notices that answer them.
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 #include "common/kinds.h"
 #include "common/widgets.h"
@@ -49,12 +48,8 @@ class BuyButton : public Button {
   }
 
  private:
-  // The level as a row of the tables, or none for a value no table knows (a damaged save).
-  std::optional<int> Level() const {
-    const auto level = LevelRowIndex(gs.*up_.level, static_cast<size_t>(up_.max_level()) + 1);
-    if (!level) return std::nullopt;
-    return static_cast<int>(*level);
-  }
+  // The level as a row of the tables: a value no table knows (a damaged save) reads as the nearest.
+  int Level() const { return static_cast<int>(LevelRowIndex(gs.*up_.level, static_cast<size_t>(up_.max_level()) + 1)); }
 
   bool GateCloses(int level) const {
     if (!up_.mine_gated) return false;
@@ -65,24 +60,23 @@ class BuyButton : public Button {
   }
 
   void Buy() {
-    const std::optional<int> level = Level();
-    if (!level) return;  // nothing to sell at a level outside the price table
-    if (*level == up_.max_level()) {
+    const int level = Level();
+    if (level == up_.max_level()) {
       Remove();  // sold out by an earlier touch: the button goes without a word
       return;
     }
-    if (GateCloses(*level)) {
+    if (GateCloses(level)) {
       world().Create(kind::ob_mineupcoinupalarm, kGateAt.x, kGateAt.y);
       return;
     }
-    const double price = up_.prices[static_cast<size_t>(*level)];
-    const bool enough = *level == up_.strict_level ? gs.frogmoney > price + rt::kTolerance
+    const double price = up_.prices[static_cast<size_t>(level)];
+    const bool enough = level == up_.strict_level ? gs.frogmoney > price + rt::kTolerance
                                                    : rt::AtLeast(gs.frogmoney, price);
     if (!enough) {
       world().Create(kind::ob_moneyneedalarm, kNoMoneyAt.x, kNoMoneyAt.y);
       return;
     }
-    gs.*up_.level = *level + 1;
+    gs.*up_.level = level + 1;
     // The money test passes within the tolerance, so a hair less than the price may be charged it.
     gs.frogmoney = std::max(0.0, gs.frogmoney - price);
     Sfx(world(), "buy");

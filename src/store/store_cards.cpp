@@ -25,8 +25,7 @@ const UpgradeDef& UpgradeRow(int row) {
 }
 
 bool SoldOut(const UpgradeDef& up) {
-  const auto level = LevelRowIndex(gs.*up.level, static_cast<size_t>(up.max_level()) + 1);
-  return level && static_cast<int>(*level) == up.max_level();
+  return static_cast<int>(LevelRowIndex(gs.*up.level, static_cast<size_t>(up.max_level()) + 1)) == up.max_level();
 }
 
 // Each card shows its own upgrade's sold-out face, so a card never reads 매진 while its button
@@ -91,8 +90,7 @@ class StoreName : public rt::Instance {
 
 template <class Table>
 const char* TextAt(const Table& by_level, const UpgradeDef& up) {
-  const char* const* text = LevelRow(by_level, gs.*up.level);
-  return text ? *text : nullptr;
+  return LevelRow(by_level, gs.*up.level);
 }
 
 class StoreDraw : public rt::Instance {
