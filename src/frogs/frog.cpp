@@ -49,6 +49,12 @@ class FrogCoin : public rt::Instance {
     xscale = yscale = row_->coin_scale;
   }
 
+  // A coin sent up in a room without the collector (a frog carried into the settings) still pays,
+  // once it is out of sight.
+  void OnStep() override {
+    if (y < kCoinLostY) Destroy();
+  }
+
   // Pays its own kind's value whatever became of its frog; many coins at once ring once.
   void OnDestroy() override {
     gs.frogmoney += row_->coin_value;

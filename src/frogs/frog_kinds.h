@@ -15,6 +15,7 @@ std::unique_ptr<rt::Instance> MakeFrogBuyEnd(int row);
 std::unique_ptr<rt::Instance> MakeFrogAddEnd(int row);
 std::unique_ptr<rt::Instance> MakeExplodeFrog(int row);
 std::unique_ptr<rt::Instance> MakeDanceDraw(int row);
+std::unique_ptr<rt::Instance> MakeFieldJewel(int row);  // ob_jewjew
 
 // A frog that walks into the mine turns back towards the edge.
 void FrogTouchesMine(rt::Instance& frog, rt::Instance& mine);

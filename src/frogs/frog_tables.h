@@ -74,6 +74,7 @@ inline constexpr double kCoinInterval = 30, kDanceCoinInterval = 7.5;
 
 // Coins fly up through the collector.
 inline constexpr double kCoinTargetX = 160, kCoinTargetY = -500, kCoinSpeed = 10;
+inline constexpr double kCoinLostY = -100;  // above the view: the collector, where there is one, is long passed
 
 // Where bought and merged frogs appear, and where the notices go.
 inline constexpr double kBuyLeft = 0, kBuyRight = 225, kBuyTop = 400, kBuyBottom = 490;

@@ -6,6 +6,7 @@
 #include "common/kinds.h"
 #include "common/widgets.h"
 #include "state/game_state.h"
+#include "state/snapshot.h"
 #include "state/state_kinds.h"
 
 namespace frog {
@@ -39,6 +40,9 @@ void FullReset(rt::World& world) {
   gs.hpmine = 300;
   gs.tutorial = 0;
   world.DestroyAll(kind::ob_anyfrog);
+  // The main field's loaders would bring the frogs back from their files: the reset empties them too,
+  // wherever it is pressed.
+  if (world.has_files()) ClearFrogSnapshots(world.files());
 }
 
 std::unique_ptr<rt::Instance> MakeFullReset(int) { return std::make_unique<FullResetButton>(); }

@@ -1,0 +1,27 @@
+// Saving and loading the live instances of the snapshotted kinds, one file a kind.
+#pragma once
+
+#include "runtime/file_store.h"
+#include "runtime/world.h"
+#include "state/snapshot_rows.h"
+
+namespace frog {
+
+// The most instances of one kind that a snapshot holds. No real game comes near it (a thousand of
+// the top frog is kept whole); it bounds what a damaged or hostile file can make the game create.
+inline constexpr int kMaxSnapshotCount = 2000;
+
+// The count a file's value stands for: a whole number from 0 to kMaxSnapshotCount, the nearest one
+// for anything else, 0 for what is no number.
+int SnapshotCount(double stored);
+
+// Writes the kind's living instances (at most kMaxSnapshotCount) in creation order.
+void SaveSnapshot(rt::World& world, rt::FileStore& files, rt::KindId kind);
+// Removes every instance of the kind silently, then creates the file's instances at their places,
+// each running its creation behaviour and marked to outlive room changes.
+void LoadSnapshot(rt::World& world, rt::FileStore& files, rt::KindId kind);
+
+// The frogs' files with a count of 0, for the full reset in a room whose savers do not run.
+void ClearFrogSnapshots(rt::FileStore& files);
+
+}  // namespace frog

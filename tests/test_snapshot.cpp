@@ -1,0 +1,259 @@
+// Snapshot files: the live creatures of the main field survive room changes and restarts.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "combat/hero_levels.h"
+#include "game_world.h"
+#include "state/snapshot.h"
+
+namespace frog {
+namespace {
+
+using namespace kind;
+using testing::GameWorld;
+using testing::TempDir;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Spot {
+  double x, y;
+  bool operator==(const Spot&) const = default;
+};
+std::vector<Spot> Spots(rt::World& world, rt::KindId kind) {
+  std::vector<Spot> out;
+  for (const rt::Instance* i : world.List(kind)) out.push_back({i->x, i->y});
+  return out;
+}
+
+// Positions that a careless number format would not bring back.
+const Spot kPlaces[] = {{0.1 + 0.2, 470}, {123.456789012345, -3.5e-7}, {959.999999999, 1e6}};
+
+TEST(Snapshot, FrogsTokensAndJewelsComeBackWhereTheyStoodAfterRoomsAndARestart) {
+  TempDir dir;
+  const rt::KindId kinds[] = {ob_frog, ob_frog4, ob_frog7, ob_boss_killhonor, ob_bosskillmineral, ob_jewjew};
+  {
+    GameWorld game(dir.path());
+    gs.tutorial = 77;
+    game.Enter(kRoomKorea);
+    for (rt::KindId k : kinds) {
+      for (const Spot& s : kPlaces) game.world.Create(k, s.x, s.y)->persistent = true;
+    }
+    game.Frames(1);
+    game.world.GotoRoom(kRoomSet);
+    game.Frames(3);
+    game.world.GotoRoom(kRoomKorea);
+    game.Frames(1);
+    for (rt::KindId k : kinds) {
+      EXPECT_EQ(Spots(game.world, k).size(), 3u) << game.world.KindName(k) << ": none lost, none doubled";
+    }
+  }
+  GameWorld next(dir.path());
+  next.Enter(kRoomKorea);
+  for (rt::KindId k : kinds) {
+    SCOPED_TRACE(next.world.KindName(k));
+    std::vector<Spot> want(std::begin(kPlaces), std::end(kPlaces));
+    if (k == ob_jewjew) {
+      EXPECT_EQ(Spots(next.world, k), want);
+    } else {
+      // The frogs walked a frame before the first save.
+      EXPECT_EQ(Spots(next.world, k).size(), 3u);
+    }
+    for (const rt::Instance* i : next.world.List(k)) EXPECT_TRUE(i->persistent);
+  }
+  // Creation ran again: a frog has its size and its coin clock, a jewel its half-speed sparkle.
+  EXPECT_DOUBLE_EQ(next.First(ob_frog7)->xscale, 0.63);
+  EXPECT_TRUE(next.First(ob_frog7)->TimerRunning(0));
+  EXPECT_DOUBLE_EQ(next.First(ob_jewjew)->image_speed, 0.5);
+  const std::string frog_file = ReadFile(dir / "frog7.ini");
+  EXPECT_NE(frog_file.find("[inst_num]\nob_frog7_num=3\n"), std::string::npos) << frog_file;
+  EXPECT_NE(frog_file.find("[position]\nx0="), std::string::npos) << frog_file;
+}
+
+// The enemy saver writes the kinds of the current level only; the files of other levels stay as they were.
+TEST(Snapshot, TheEnemySaverWritesTheCurrentLevelsKindsOnly) {
+  for (int level = 0; level < combat::kLevelCount; ++level) {
+    SCOPED_TRACE(level);
+    TempDir dir;
+    const std::string untouched = "[inst_num]\nob_flyz_num=1\n\n[position]\nx0=5\ny0=6\n";
+    if (level != 0) std::ofstream(dir / "flyz.ini") << untouched;
+    GameWorld game(dir.path());
+    gs.tutorial = 77;
+    gs.uplevel = level;
+    game.Enter(kRoomKorea);
+    game.Frames(2);
+    game.files.Sync();
+    std::array<rt::KindId, 3> kinds{};
+    const int n = combat::LevelKinds(combat::LevelRow(level), kinds);
+    for (int i = 0; i < n; ++i) {
+      const rt::KindId k = kinds[static_cast<size_t>(i)];
+      EXPECT_NE(ReadFile(dir / SnapshotFile(k)).find(SnapshotCountKey(k) + "="), std::string::npos)
+          << game.world.KindName(k);
+    }
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.path().extension() == ".ini";
+    EXPECT_EQ(files, n + 9 + 1 + 1 + (level != 0 ? 1 : 0)) << "the tier's, 9 frog and token files, the jewel's, coin.ini";
+    if (level != 0) EXPECT_EQ(ReadFile(dir / "flyz.ini"), untouched);
+  }
+}
+
+// A monster kind through the same table: a stand-in that marks its creation shows the behaviour runs again.
+struct StandIn : rt::Instance {
+  static inline int made = 0;
+  void OnCreate() override { ++made; }
+};
+
+TEST(Snapshot, AnEnemyKindRidesTheSameTable) {
+  std::vector<rt::KindDef> kinds(KindTable().begin(), KindTable().end());
+  kinds[ob_mouse12].make = [](int) -> std::unique_ptr<rt::Instance> { return std::make_unique<StandIn>(); };
+  const rt::GameDef& game_def = GameDefinition();
+  TempDir dir;
+  GameWorld stock(dir.path());
+  rt::World world(rt::GameDef{kinds, game_def.contacts, game_def.rooms}, testing::GameAssets(), stock.audio,
+                  &stock.files, 1);
+  gs.tutorial = 77;
+  gs.uplevel = 7;
+  world.EnterRoomNow(kRoomKorea);
+  world.Create(ob_mouse12, 700.25, 410.5);
+  world.Create(ob_mouse12, 650, 333);
+  world.RunFrame();
+  world.GotoRoom(kRoomStore);
+  world.RunFrame();
+  EXPECT_EQ(world.Count(ob_mouse12), 0) << "the store clears them";
+  StandIn::made = 0;
+  world.GotoRoom(kRoomKorea);
+  world.RunFrame();
+  EXPECT_EQ(StandIn::made, 2);
+  EXPECT_EQ(Spots(world, ob_mouse12), (std::vector<Spot>{{700.25, 410.5}, {650, 333}}));
+}
+
+TEST(Snapshot, StaleKeysAreNeverReadAndTheMineClearsJewelsBeforeTheyLoad) {
+  TempDir dir;
+  std::ofstream(dir / "jewjew.ini") << "[inst_num]\nob_jewjew_num=2\n\n[position]\nx0=400\ny0=300\nx1=620\ny1=310\n"
+                                       "x2=1\ny2=2\nx3=3\ny3=4\n";
+  GameWorld game(dir.path());
+  gs.tutorial = 77;
+  game.Enter(kRoomKorea);
+  EXPECT_EQ(Spots(game.world, ob_jewjew), (std::vector<Spot>{{400, 300}, {620, 310}}));
+  game.Frames(1);
+  game.Tap(ob_jewjew);
+  EXPECT_EQ(gs.jew, 101);
+  EXPECT_EQ(game.Count(ob_jewjew), 1);
+  game.Frames(1);
+  game.files.Sync();
+  const std::string saved = ReadFile(dir / "jewjew.ini");
+  EXPECT_NE(saved.find("ob_jewjew_num=1\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("x3=3\n"), std::string::npos) << "old keys stay in the file";
+}
+
+TEST(Snapshot, TheFullResetEmptiesTheFrogFilesFromTheSettingsRoom) {
+  TempDir dir;
+  {
+    GameWorld game(dir.path());
+    gs.tutorial = 77;
+    game.Enter(kRoomKorea);
+    game.world.Create(ob_frog3, 100, 470)->persistent = true;
+    game.world.Create(ob_frog, 120, 470)->persistent = true;
+    game.Frames(1);
+    game.world.GotoRoom(kRoomSet);
+    game.Frames(1);
+    game.Tap(object195);
+    game.world.GotoRoom(kRoomKorea);
+    game.Frames(1);
+    EXPECT_EQ(game.Count(ob_anyfrog), 0);
+  }
+  EXPECT_NE(ReadFile(dir / "frog3.ini").find("ob_frog3_num=0\n"), std::string::npos);
+  GameWorld next(dir.path());
+  next.Enter(kRoomKorea);
+  EXPECT_EQ(next.Count(ob_anyfrog), 0);
+}
+
+TEST(Snapshot, DamagedAndHostileFilesLoadBoundedCounts) {
+  const double big = 1e9;
+  const struct {
+    const char* name;
+    std::string bytes;  // of frog.ini; "" writes none
+    int count;
+    Spot first;
+  } cases[] = {
+      {"missing", "", 0, {}},
+      {"empty", std::string("\n"), 0, {}},
+      {"binary", std::string("\0\x01\xff\xfe[inst_num]", 15), 0, {}},
+      {"huge count", "[inst_num]\nob_frog_num=" + std::to_string(big) + "\n", kMaxSnapshotCount, {0, 0}},
+      {"1e300", "[inst_num]\nob_frog_num=1e300\n", kMaxSnapshotCount, {0, 0}},
+      {"1e309", "[inst_num]\nob_frog_num=1e309\n", 0, {}},
+      {"negative", "[inst_num]\nob_frog_num=-4\n", 0, {}},
+      {"nan", "[inst_num]\nob_frog_num=nan\n", 0, {}},
+      {"inf", "[inst_num]\nob_frog_num=inf\n", 0, {}},
+      {"fractional", "[inst_num]\nob_frog_num=2.4\n[position]\nx0=7\ny0=8\n", 2, {7, 8}},
+      {"bad coordinates", "[inst_num]\nob_frog_num=1\n[position]\nx0=nan\ny0=1e999\n", 1, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    if (!c.bytes.empty()) std::ofstream(dir / "frog.ini", std::ios::binary) << c.bytes;
+    GameWorld game(dir.path());
+    game.Enter(kRoomKorea);
+    EXPECT_EQ(game.Count(ob_frog), c.count);
+    if (c.count > 0) {
+      EXPECT_EQ(game.First(ob_frog)->x, c.first.x);
+      EXPECT_EQ(game.First(ob_frog)->y, c.first.y);
+    }
+  }
+  // Not a file at all: a folder or a pipe where the file should be loads nothing and does not hang.
+  for (const char* what : {"folder", "pipe"}) {
+    SCOPED_TRACE(what);
+    TempDir dir;
+    if (std::string(what) == "folder") {
+      std::filesystem::create_directory(dir / "frog.ini");
+    } else {
+      ASSERT_EQ(::mkfifo((dir / "frog.ini").c_str(), 0600), 0);
+    }
+    GameWorld game(dir.path());
+    game.Enter(kRoomKorea);
+    EXPECT_EQ(game.Count(ob_frog), 0);
+  }
+}
+
+TEST(SnapshotCount, AWholeNumberWithinTheLimit) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double stored;
+    int count;
+  } cases[] = {{0, 0}, {3, 3}, {2.4, 2}, {2.6, 3}, {-1, 0}, {-inf, 0}, {nan, 0}, {inf, kMaxSnapshotCount},
+               {1e9, kMaxSnapshotCount}, {kMaxSnapshotCount, kMaxSnapshotCount}, {1000, 1000}};
+  for (const auto& c : cases) EXPECT_EQ(SnapshotCount(c.stored), c.count) << c.stored;
+}
+
+TEST(FieldJewel, ATouchPaysOneJewelOnce) {
+  GameWorld game;
+  gs.tutorial = 77;
+  game.Enter(kRoomKorea);
+  game.world.Create(ob_jewjew, 500, 300);
+  game.Sounds();
+  game.Tap(ob_jewjew);
+  EXPECT_EQ(gs.jew, 101);
+  EXPECT_EQ(game.Count(ob_jewjew), 0);
+  EXPECT_EQ(game.Sounds(), (std::vector<std::string>{"s_jew"}));
+  gs.sound = 1;
+  game.world.Create(ob_jewjew, 500, 300);
+  game.Tap(ob_jewjew);
+  EXPECT_EQ(gs.jew, 102);
+  EXPECT_TRUE(game.Sounds().empty());
+}
+
+}  // namespace
+}  // namespace frog
