@@ -1,11 +1,8 @@
 // Main-thread cost per frame of the game's saves: the file store against rewriting every file in place.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +10,7 @@
 #include <vector>
 
 #include "runtime/file_store.h"
+#include "save_baseline.h"
 
 namespace {
 
@@ -77,27 +75,8 @@ void SaveWithStore(rt::FileStore& store, const std::vector<SavedFile>& scene) {
   store.Tick();
 }
 
-// The naive saver: the same text, truncated and rewritten in place, every file every frame.
 void SaveInPlace(const std::string& dir, const std::vector<SavedFile>& scene, std::string& text) {
-  for (const SavedFile& saved : scene) {
-    text.clear();
-    const std::string* section = nullptr;
-    for (std::size_t i = 0; i < saved.keys.size(); ++i) {
-      if (!section || *section != saved.keys[i].first) {
-        section = &saved.keys[i].first;
-        text += '[' + *section + "]\n";
-      }
-      char number[32];
-      text += saved.keys[i].second + '=';
-      text.append(number, std::to_chars(number, number + sizeof number, saved.values[i]).ptr);
-      text += '\n';
-    }
-    const int fd = ::open((dir + '/' + saved.name).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd >= 0) {
-      benchmark::DoNotOptimize(::write(fd, text.data(), text.size()));
-      ::close(fd);
-    }
-  }
+  for (const SavedFile& saved : scene) benchsave::WriteInPlace(dir, saved.name, saved.keys, saved.values, text);
 }
 
 struct FrameTimes {
