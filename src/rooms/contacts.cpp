@@ -13,6 +13,11 @@ const std::vector<rt::ContactDef> kContacts = {
     {ob_money, ob_storebarunder, OreTouchesGround},
     {ob_anyfrog, ob_mine, FrogTouchesMine},
     {ob_frogmoney, ob_frogbank, CoinTouchesBank},
+    {ob_anymonster, ob_mine, MonsterReachesMine},
+    {ob_anymonster, ob_skill, ArrowHitsMonster},
+    {ob_anymonster, ob_stone, StoneHitsMonster},
+    {ob_anymonster, ob_skillfire, FlameTouchesMonster},
+    {ob_anyenemycoin, ob_mineral, CoinReachesMineral},
 };
 }  // namespace
 

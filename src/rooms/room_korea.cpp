@@ -23,6 +23,7 @@ rt::RoomDef KoreaRoom() {
               {ob_buyfrog, 864, 84},
               {ob_store, 768, 148},
               {ob_set, 888, 148},
+              {ob_adventure, 848, 214},
               {ob_welcome, 270, 120},
               {ob_storesys, 0, 0},
               {ob_enemysave, 0, 0},

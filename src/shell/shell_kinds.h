@@ -22,6 +22,10 @@ std::unique_ptr<rt::Instance> MakeMusicStart(int row);    // ob_sound
 std::unique_ptr<rt::Instance> MakeRoomButton(int row);    // ob_store, ob_storeexit, ob_set, ob_back4
 std::unique_ptr<rt::Instance> MakeManyingAlarm(int row);  // ob_manyingalarm
 
+// The one-second clock on the mineral icon and the income text it puts up.
+std::unique_ptr<rt::Instance> MakeGameClock(int row);   // ob_mineral
+std::unique_ptr<rt::Instance> MakeIncomeText(int row);  // ob_frogmoneytext
+
 // Currency bar.
 std::unique_ptr<rt::Instance> MakeMoneyDraw(int row);     // ob_moneydraw
 

@@ -1,0 +1,69 @@
+// The main field's one-second clock on the mineral icon, and the frogs' income text it puts up.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "common/kinds.h"
+#include "common/widgets.h"
+#include "frogs/frog_tables.h"
+#include "runtime/world.h"
+#include "shell/shell_kinds.h"
+#include "state/game_state.h"
+#include "state/level_row.h"
+
+namespace frog {
+
+namespace {
+
+constexpr double kSecond = 30;
+// The frog-song count grows only below the cap of its level; at the last level it stops for good.
+constexpr double kNoCounting = -1;
+constexpr std::array<double, 7> kFrogSongCaps = {60, 300, 600, 1200, 1800, 3600, kNoCounting};
+constexpr double kLastTimedLevel = 8;  // play time counts up to the hero's and the bosses' level 8
+constexpr int kSleepItemsThatSilence = 5;
+constexpr double kTextLeft = 10, kTextRight = 200, kTextTop = 380, kTextBottom = 420;
+
+class GameClock : public rt::Instance {
+ public:
+  void OnCreate() override { SetTimer(0, kSecond); }
+
+  void OnTimer(int) override {
+    rt::World& w = world();
+    const double cap = LevelRow(kFrogSongCaps, gs.frogsinglevel);
+    if (cap != kNoCounting && w.audio().IsPlaying("frogcoak") && gs.frogsing < cap - rt::kTolerance) gs.frogsing += 1;
+    if (rt::AtMost(gs.uplevel, kLastTimedLevel) && rt::AtMost(gs.levelupboss, kLastTimedLevel)) gs.heroachive += 1;
+    SetTimer(0, kSecond);
+    if (w.Count(kind::ob_frogsleep) < kSleepItemsThatSilence) {
+      const double tx = w.random().Real(kTextLeft, kTextRight);
+      const double ty = w.random().Real(kTextTop, kTextBottom);
+      w.Create(kind::ob_frogmoneytext, tx, ty);
+    }
+    if (rt::Near(gs.manying, 1) && !w.Exists(kind::ob_manychoicesys)) w.Create(kind::ob_manychoicesys, 0, 0);
+    if (w.Count(kind::ob_manychoicesys) > 1) w.DestroyAll(kind::ob_manychoicesys);
+  }
+};
+
+// What the frogs on the field earn, counted again at every drawing.
+class IncomeText : public rt::Instance {
+ public:
+  void OnCreate() override { yy = yyy = y; }
+  void OnStep() override {
+    yy -= 1;
+    if (yyy - yy > 30) Destroy();
+  }
+  void OnDraw(rt::Canvas& canvas) override {
+    ha = 0;
+    for (const frogs::FrogRow& row : frogs::kFrogs) ha += world().Count(row.frog) * row.income_rate;
+    const rt::Color colour = rt::Near(gs.dancetime, 1) ? rt::kYellow : rt::kBlack;
+    canvas.Text("f_score", std::to_string(static_cast<long long>(ha)) + "원", x, yy, colour);
+  }
+
+  double yy = 0, yyy = 0, ha = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<rt::Instance> MakeGameClock(int) { return std::make_unique<GameClock>(); }
+std::unique_ptr<rt::Instance> MakeIncomeText(int) { return std::make_unique<IncomeText>(); }
+
+}  // namespace frog
