@@ -386,7 +386,8 @@ TEST_F(RuntimeTest, ScriptDumpsInTheDriverFormat) {
   const std::string want =
       "{\"frame\":1,\"room\":\"r_one\",\"state\":{\"jew\":7.5}}\n"
       "{\"frame\":1,\"instances\":[{\"id\":1,\"kind\":\"ob_a\",\"x\":12.5,\"y\":470,\"persistent\":false,"
-      "\"suspended\":false}]}\n"
+      "\"suspended\":false,\"sprite\":\"spr_box\",\"frame\":0,\"opacity\":1,\"scale\":[1,1],\"angle\":0,"
+      "\"speed\":0,\"direction\":0,\"hspeed\":0,\"vspeed\":0,\"values\":{}}]}\n"
       "{\"frame\":1,\"texts\":[{\"text\":\"ob_a#1\",\"x\":12.5,\"y\":470,\"font\":\"f_score\",\"color\":[0,0,0],"
       "\"layer\":\"field\"}]}\n";
   EXPECT_EQ(out.str(), want);

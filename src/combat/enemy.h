@@ -18,6 +18,9 @@ class Enemy : public rt::Instance {
 
   // The health bar, filled to healthd from red when empty to green when full.
   void OnDrawScreen(rt::Canvas& canvas) override;
+  void DumpValues(rt::NamedValues& out) const override {
+    out.insert(out.end(), {{"health1", health1}, {"healthd", healthd}});
+  }
 
  protected:
   virtual rt::Rect HealthBarBox() const = 0;

@@ -91,6 +91,7 @@ class EnemyCoin : public rt::Instance {
     // One that missed the icon (a room without it) still pays once it is out of sight.
     if (sent_ && (y > kLostBelow || x < kLostLeft)) Destroy();
   }
+  void DumpValues(rt::NamedValues& out) const override { out.insert(out.end(), {{"yy", yy}, {"yyy", yyy}}); }
   void OnDestroy() override {
     gs.minemoney += row_->coin_pays;
     Sfx(world(), "moneysave");

@@ -39,6 +39,7 @@ class Adventure : public Button {
       touch = 0;
     }
   }
+  void DumpValues(rt::NamedValues& out) const override { out.emplace_back("touch", touch); }
 
   double touch = 0;
 };

@@ -45,6 +45,9 @@ class FloatingText : public rt::Instance {
   void OnCreate() override;
   void OnStep() override;
   void OnDraw(rt::Canvas& canvas) override;
+  void DumpValues(rt::NamedValues& out) const override {
+    out.insert(out.end(), {{"xx", xx}, {"yy", yy}, {"yyy", yyy}});
+  }
 
  protected:
   virtual std::string Text() const = 0;

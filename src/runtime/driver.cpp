@@ -174,12 +174,27 @@ json InstancesJson(const World& world, const std::vector<std::string>& names) {
     bool wanted = kinds.empty();
     for (KindId k : kinds) wanted = wanted || world.IsA(inst->kind(), k);
     if (!wanted) continue;
-    list.push_back({{"id", inst->id()},
-                    {"kind", world.KindName(inst->kind())},
-                    {"x", JsonNumber(inst->x)},
-                    {"y", JsonNumber(inst->y)},
-                    {"persistent", inst->persistent},
-                    {"suspended", inst->suspended()}});
+    json entry = {{"id", inst->id()},
+                  {"kind", world.KindName(inst->kind())},
+                  {"x", JsonNumber(inst->x)},
+                  {"y", JsonNumber(inst->y)},
+                  {"persistent", inst->persistent},
+                  {"suspended", inst->suspended()}};
+    entry["sprite"] = inst->sprite == kNoSprite ? json(nullptr) : json(world.assets().sprite(inst->sprite).name);
+    entry["frame"] = inst->frame();
+    entry["opacity"] = JsonNumber(inst->alpha);
+    entry["scale"] = {JsonNumber(inst->xscale), JsonNumber(inst->yscale)};
+    entry["angle"] = JsonNumber(inst->angle);
+    entry["speed"] = JsonNumber(inst->speed());
+    entry["direction"] = JsonNumber(inst->direction());
+    entry["hspeed"] = JsonNumber(inst->hspeed);
+    entry["vspeed"] = JsonNumber(inst->vspeed);
+    NamedValues values;
+    inst->DumpValues(values);
+    json named = json::object();
+    for (const auto& [name, value] : values) named[name] = JsonNumber(value);
+    entry["values"] = std::move(named);
+    list.push_back(std::move(entry));
   }
   return list;
 }

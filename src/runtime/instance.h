@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "runtime/draw_list.h"
 #include "runtime/types.h"
@@ -10,6 +12,9 @@
 namespace rt {
 
 class World;
+
+// An instance's own named values, as the driver's dumps show them.
+using NamedValues = std::vector<std::pair<const char*, double>>;
 
 class Instance {
  public:
@@ -30,6 +35,8 @@ class Instance {
   virtual void OnDestroy() {}
   virtual void OnDraw(Canvas& canvas) { DrawSelf(canvas); }
   virtual void OnDrawScreen(Canvas& /*canvas*/) {}
+  // Adds the values that the kind keeps of its own (a monster's health, a button's tap count).
+  virtual void DumpValues(NamedValues& /*out*/) const {}
 
   InstId id() const { return id_; }
   KindId kind() const { return kind_; }
@@ -86,6 +93,9 @@ class Instance {
 
  private:
   friend class World;
+
+// An instance's own named values, as the driver's dumps show them.
+using NamedValues = std::vector<std::pair<const char*, double>>;
   static constexpr double kTimerOff = -1e300;
   World* world_ = nullptr;
   InstId id_ = kNoInstance;

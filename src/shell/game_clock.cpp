@@ -58,6 +58,10 @@ class IncomeText : public rt::Instance {
     canvas.Text("f_score", std::to_string(static_cast<long long>(ha)) + "원", x, yy, colour);
   }
 
+  void DumpValues(rt::NamedValues& out) const override {
+    out.insert(out.end(), {{"yy", yy}, {"yyy", yyy}, {"ha", ha}});
+  }
+
   double yy = 0, yyy = 0, ha = 0;
 };
 
