@@ -7,7 +7,7 @@ face (big eyes on top, wide smile) stays readable at any angle.
 import math
 
 from svgdraw import (Doc, INK, WHITE, CORAL, CREAM, FROG_GREEN, LIME, VIOLET, el, poly_d, smooth_d,
-                     shade, path_shape, circle, sparkle, stroke_path, fill_path)
+                     shade, path_shape, circle, sparkle, stroke_path, fill_path, oval)
 import accessories
 from figure import Figure
 
@@ -18,16 +18,6 @@ SEAM = 3.5
 
 def mirror(points):
     return [(SIZE - x, y) for x, y in points]
-
-
-def oval(cx, cy, rx, ry, rot=0.0, count=20):
-    r = math.radians(rot)
-    out = []
-    for i in range(count):
-        a = 2 * math.pi * i / count
-        x, y = math.cos(a) * rx, math.sin(a) * ry
-        out.append((cx + x * math.cos(r) - y * math.sin(r), cy + x * math.sin(r) + y * math.cos(r)))
-    return out
 
 
 class Frog(Figure):

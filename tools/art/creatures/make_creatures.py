@@ -57,12 +57,13 @@ def generate(families, order, manifest, only=None):
     write(os.path.join(ASSETS, "manifest", manifest), manifest_text(sprites, order))
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--only", help="comma-separated folders to redraw (mine, axe, ore, frogs, coins)")
+def run(doc, families, order, manifest, folders):
+    """The command line of a generator: --only picks folders to redraw, the manifest is always whole."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("--only", help=f"comma-separated folders to redraw ({folders})")
     args = parser.parse_args()
-    generate(FAMILIES, ORDER, "creatures.json", set(args.only.split(",")) if args.only else None)
+    generate(families, order, manifest, set(args.only.split(",")) if args.only else None)
 
 
 if __name__ == "__main__":
-    main()
+    run(__doc__, FAMILIES, ORDER, "creatures.json", "mine, axe, ore, frogs, coins")
