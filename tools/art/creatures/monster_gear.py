@@ -461,17 +461,6 @@ def trident(fig, doc, row, pose):
     fig.ball(x, y, 3.2, 2, GOLD, rot=deg, lit=0.9, sheen=0)
 
 
-@on("back")
-def royal_cape(fig, doc, row, pose):
-    cape(fig, pose, ROYAL, 1.1)
-    b = pose["bob"]
-    trim = bezier((-8, -11 - b), (0, -17 - b), (12, -17 - b), (20, -8 - b), 8)
-    fig.shape(tapered(trim, 6, 6), CREAM, lit=1.0, sheen=0)
-    for i in (2, 5, 7):
-        x, y = trim[i]
-        fig.flat(oval(x, y, 0.9, 1.6, count=8), INK)
-
-
 @on("body")
 def runes(fig, doc, row, pose):
     b = pose["bob"]
@@ -510,7 +499,7 @@ def crown(fig, doc, row, pose):
 
 @on("hand")
 def orb_staff(fig, doc, row, pose):
-    a, top = pole(fig, pose, (2, 15), (-2, -27), 3.4, "#4A3422")
+    a, top = pole(fig, pose, (9, 14), (-16, -28), 3.4, "#4A3422")
     x, y = top[0], top[1] - 5
     c = row["eye_glow"]
     glow_spot(fig, doc, x, y, 14 * (1 + 0.1 * flicker(pose)), c, 0.8)
@@ -540,3 +529,4 @@ dark_plate = piece("body", plate, DARK_STEEL, gem=CRIMSON)
 gold_plate = piece("body", plate, GOLD, gem=CRIMSON)
 fur_cape = piece("back", cape, EARTH, 0.9)
 red_cape = piece("back", cape, CRIMSON, 1.1)
+royal_cape = piece("back", cape, ROYAL, 1.1)
