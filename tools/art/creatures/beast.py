@@ -7,7 +7,7 @@ monsters are bigger without getting heavier lines.
 
 import math
 
-from svgdraw import INK, WHITE, el, path_shape, poly_d, smooth_d, stroke_path, oval
+from svgdraw import INK, WHITE, Shape, el, num, path_shape, poly_d, smooth_d, stroke_path, oval
 from figure import Figure
 
 
@@ -17,7 +17,7 @@ def turned(points, deg, cx, cy):
     return [(cx + (x - cx) * c - (y - cy) * s, cy + (x - cx) * s + (y - cy) * c) for x, y in points]
 
 
-def bezier(p0, p1, p2, p3, count=12):
+def bezier(p0, p1, p2, p3, count=8):
     out = []
     for i in range(count + 1):
         t = i / count
@@ -41,6 +41,15 @@ def tapered(spine, w0, w1):
         left.append((x + nx * w, y + ny * w))
         right.append((x - nx * w, y - ny * w))
     return left + right[::-1]
+
+
+def ellipse_d(cx, cy, rx, ry, rot=0.0):
+    """A turned ellipse as two arcs: far shorter than a path through points round it."""
+    a = math.radians(rot)
+    dx, dy = math.cos(a) * rx, math.sin(a) * rx
+    x0, y0, x1, y1 = num(cx - dx), num(cy - dy), num(cx + dx), num(cy + dy)
+    arc = f"A{num(rx)} {num(ry)} {num(rot)} 1 0"
+    return f"M{x0} {y0} {arc} {x1} {y1} {arc} {x0} {y0}Z"
 
 
 class Place:
@@ -76,7 +85,17 @@ class Beast(Figure):
         super().shape(path_shape(pts, smooth=smooth), colour, lit, sheen)
 
     def ball(self, cx, cy, rx, ry, colour, rot=0.0, lit=0.86, sheen=1.0, body=False):
-        self.shape(oval(cx, cy, rx, ry, rot), colour, lit, sheen, body=body)
+        pts = self.at.pts(oval(cx, cy, rx, ry, rot))
+        self._note(pts, self.out, body)
+        (x, y), s = self.at.p(cx, cy), self.at.s
+        shape = Shape("path", extent(pts), min(pts, key=lambda p: p[0] + p[1]), d=ellipse_d(x, y, rx * s, ry * s, rot))
+        Figure.shape(self, shape, colour, lit, sheen)
+
+    def spot(self, cx, cy, rx, ry, colour, rot=0.0, opacity=None, seam=None):
+        """A plain oval laid on the figure (eyes, bellies, stripes); no outline of its own."""
+        (x, y), s = self.at.p(cx, cy), self.at.s
+        self.detail(el("path", d=ellipse_d(x, y, rx * s, ry * s, rot), fill=colour, fill_opacity=opacity,
+                       stroke=seam, stroke_width=float(self.seam) if seam else None))
 
     def limb(self, points, width, colour, smooth=True):
         """A rounded limb along the points, width in body units, joining the outline."""

@@ -83,11 +83,12 @@ def flicker(pose, k=1.0):
 def horn(fig, spine, w0, colour, rings=True):
     fig.shape(tapered(spine, w0, 0.6), colour, lit=0.88, sheen=0.6)
     if rings:
-        for i in (3, 6, 9):
+        n = len(spine)
+        for i in (n // 4, n // 2, 3 * n // 4):
             (ax, ay), (bx, by) = spine[i - 1], spine[i + 1]
             ux, uy = _toward((ax, ay), (bx, by))
             x, y = spine[i]
-            w = w0 * (1 - i / len(spine)) * 0.45
+            w = w0 * (1 - i / n) * 0.45
             fig.line([(x - uy * w, y + ux * w), (x + uy * w, y - ux * w)], shade(colour, 0.7), 1.2,
                      smooth=False)
 
@@ -114,7 +115,7 @@ def plume(fig, pose, x, y, colour, width):
 
 def rivets(fig, points, colour):
     for x, y in points:
-        fig.flat(oval(x, y, 1.2, 1.2, count=8), colour)
+        fig.spot(x, y, 1.2, 1.2, colour)
 
 
 def pole(fig, pose, down, up, width, colour):
@@ -166,7 +167,7 @@ def abdomen_bands(fig, pose, colour, places, width):
     for d in places:
         x, y = fly_body_axis(pose, d)
         h = 10.5 * math.sqrt(max(0.0, 1 - (d / 15) ** 2)) * 0.9
-        fig.flat(oval(x, y, width, h, rot=16), colour)
+        fig.spot(x, y, width, h, colour, rot=16)
 
 
 # ---- flies -------------------------------------------------------------------------------
@@ -192,8 +193,8 @@ def fly_stripes(fig, doc, row, pose):
 def fly_sheen(fig, doc, row, pose):
     """The oil-slick shine of a blue-bottle."""
     b = pose["bob"]
-    fig.flat(oval(12, -2 + b, 8, 2.2, rot=16), WHITE, opacity=0.45)
-    fig.flat(oval(-3, -6 + b, 4.5, 2, rot=-30), WHITE, opacity=0.45)
+    fig.spot(12, -2 + b, 8, 2.2, WHITE, rot=16, opacity=0.45)
+    fig.spot(-3, -6 + b, 4.5, 2, WHITE, rot=-30, opacity=0.45)
 
 
 @on("body")
@@ -250,7 +251,7 @@ def bandana(fig, doc, row, pose):
     fig.shape(tapered(band, 7.5, 7.5), CORAL, lit=0.88, sheen=0.7)
     for i in (2, 5, 8):
         x, y = band[i]
-        fig.flat(oval(x, y, 1.4, 1.4, count=8), CREAM)
+        fig.spot(x, y, 1.4, 1.4, CREAM)
     fig.ball(hx + 14, hy - 5.5, 3.4, 3.2, shade(CORAL, 0.9), lit=0.9, sheen=0)
 
 
@@ -376,7 +377,7 @@ def knight_helm(fig, doc, row, pose):
     for x in (hx - 12, hx - 7):
         fig.line([(x, hy + 2), (x, hy + 7)], INK, 1.6, smooth=False)
     glow_spot(fig, doc, hx - 9, hy - 3.5, 8, row["eye_glow"])
-    fig.flat(oval(hx - 9, hy - 3.5, 3.2, 1.6), tint(row["eye_glow"], 0.4))
+    fig.spot(hx - 9, hy - 3.5, 3.2, 1.6, tint(row["eye_glow"], 0.4))
     rivets(fig, [(hx + 8, hy - 10), (hx + 10, hy + 2), (hx - 4, hy - 12)], shade(DARK_STEEL, 0.6))
 
 

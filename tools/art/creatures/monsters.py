@@ -12,7 +12,7 @@ not skate.
 import math
 
 from svgdraw import Doc, INK, WHITE, CORAL, CREAM, el, shade, tint, num
-from beast import Beast, Place, oval, bezier, tapered, extent
+from beast import Beast, Place, bezier, tapered, extent
 import monster_gear as gear
 
 FLY_OUT, MOUSE_OUT = 2.5, 3.0
@@ -44,11 +44,11 @@ def eye(fig, doc, row, x, y):
     if look == "glow":
         glow = row["eye_glow"]
         gear.glow_spot(fig, doc, x, y, 9, glow)
-        fig.flat(oval(x, y, r * 1.1, r * 1.1), tint(glow, 0.35), seam=INK)
-        fig.flat(oval(x - 0.6, y, r * 0.32, r * 0.95), INK)
+        fig.spot(x, y, r * 1.1, r * 1.1, tint(glow, 0.35), seam=INK)
+        fig.spot(x - 0.6, y, r * 0.32, r * 0.95, INK)
         fig.glint(x - 1.6, y - 1.6, 0.9)
     else:
-        fig.flat(oval(x, y, r * 0.95, r * 1.12), row.get("iris", INK), seam=INK if "iris" in row else None)
+        fig.spot(x, y, r * 0.95, r * 1.12, row.get("iris", INK), seam=INK if "iris" in row else None)
         fig.glint(x - 1.1, y - 1.5, 1.25)
         fig.glint(x + 1.1, y + 1.5, 0.55)
     if look != "cute":
@@ -65,7 +65,7 @@ def mouse_head(fig, doc, row, pose):
     rel = [(-25, 6), (-19, -2), (-11, -10), (1, -14), (11, -10), (14, 1), (10, 11), (1, 15),
            (-9, 14), (-18, 11)]
     fig.shape([(hx + x * 1.08, hy + y * 1.08) for x, y in rel], fur, lit=0.88, body=True)
-    fig.flat(oval(hx - 3, hy + 9, 9, 4.5, rot=-8), row.get("muzzle", tint(fur, 0.45)))
+    fig.spot(hx - 3, hy + 9, 9, 4.5, row.get("muzzle", tint(fur, 0.45)), rot=-8)
     eye(fig, doc, row, hx - 8.5, hy - 3.5)
     fig.ball(hx - 26.5, hy + 5, 4, 3.8, row.get("nose", "#FF7E96"), lit=0.8, sheen=1.0)
     fig.line([(hx - 21, hy + 9), (hx - 18, hy + 11.5), (hx - 14.5, hy + 10)], INK, 1.6)
@@ -80,11 +80,11 @@ def mouse_head(fig, doc, row, pose):
         fig.line([(hx - 21, hy + y0), (hx - 29, hy + (y0 + y1) / 2 + sway * 0.5), (hx - 37, hy + y1 + sway)],
                  INK, 1.2, opacity=0.8)
     if row.get("eye", "cute") == "cute":
-        fig.flat(oval(hx - 12, hy + 5, 3.4, 2.2), CORAL, opacity=0.45)
+        fig.spot(hx - 12, hy + 5, 3.4, 2.2, CORAL, opacity=0.45)
     gear.layer(fig, doc, row, "head", pose)
     # the near ear comes after helmets and bands, so it always pokes out over them
     fig.ball(hx + 4, hy - 13, 10, 10.5, fur, lit=0.9, sheen=0.6)
-    fig.flat(oval(hx + 3.5, hy - 13, 6, 6.8), row.get("ear", PINK))
+    fig.spot(hx + 3.5, hy - 13, 6, 6.8, row.get("ear", PINK))
     gear.layer(fig, doc, row, "hat", pose)
 
 
@@ -135,7 +135,7 @@ def scurry(doc, fig, row, phase):
     far, near = legs4(row, phase, bob)
     draw_legs(fig, far)
     fig.ball(8, 1 - bob, 24, 17, row["fur"], rot=-3, body=True)
-    fig.flat(oval(3, 9 - bob, 16, 6.5, rot=-3), row.get("belly", tint(row["fur"], 0.5)))
+    fig.spot(3, 9 - bob, 16, 6.5, row.get("belly", tint(row["fur"], 0.5)), rot=-3)
     gear.layer(fig, doc, row, "body", pose)
     draw_legs(fig, near)
     mouse_head(fig, doc, row, pose)
@@ -163,7 +163,7 @@ def march(doc, fig, row, phase):
         legs.append((hx, 12 - bob, hx + dx, 25 + dy, far if off else fur))
     draw_legs(fig, legs[:1], 7.5)
     fig.ball(2, 2 - bob, 15, 17.5, fur, rot=-8, body=True)
-    fig.flat(oval(-1.5, 6 - bob, 9.5, 12, rot=-8), row.get("belly", tint(fur, 0.5)))
+    fig.spot(-1.5, 6 - bob, 9.5, 12, row.get("belly", tint(fur, 0.5)), rot=-8)
     gear.layer(fig, doc, row, "body", pose)
     draw_legs(fig, legs[1:], 7.5)
     mouse_head(fig, doc, row, pose)
@@ -233,11 +233,11 @@ def fly(doc, fig, row, phase, frame):
     eye_c = row["eye_colour"]
     fig.ball(-16, -2 + bob, 8.2, 8.6, eye_c, lit=0.8, sheen=0)
     for gx, gy in ((-18, -6), (-13.5, -4.5), (-18.5, -1.5), (-14, 0.5), (-16.5, 3)):
-        fig.flat(oval(gx, gy + bob, 1.3, 1.3, count=8), shade(eye_c, 0.82))
+        fig.spot(gx, gy + bob, 1.3, 1.3, shade(eye_c, 0.82))
     if look == "glow":
         glow = row["eye_glow"]
         gear.glow_spot(fig, doc, -16.5, -2.5 + bob, 8, glow)
-        fig.flat(oval(-17.5, -3 + bob, 2.4, 3.2), tint(glow, 0.5), seam=INK)
+        fig.spot(-17.5, -3 + bob, 2.4, 3.2, tint(glow, 0.5), seam=INK)
     fig.glint(-19, -5.2 + bob, 2.0)
     fig.glint(-14.5, 1.5 + bob, 0.9)
     if look != "cute":
