@@ -7,8 +7,9 @@ face (big eyes on top, wide smile) stays readable at any angle.
 import math
 
 from svgdraw import (Doc, INK, WHITE, CORAL, CREAM, FROG_GREEN, LIME, VIOLET, el, poly_d, smooth_d,
-                     shade, path_shape, circle, shaded, sparkle, stroke_path, fill_path)
+                     shade, path_shape, circle, sparkle, stroke_path, fill_path, oval)
 import accessories
+from figure import Figure
 
 SIZE = 150
 OUT = 6.0    # drawn at 0.4 to 0.63: 2.4 to 3.8 px on screen
@@ -19,48 +20,17 @@ def mirror(points):
     return [(SIZE - x, y) for x, y in points]
 
 
-def oval(cx, cy, rx, ry, rot=0.0, count=20):
-    r = math.radians(rot)
-    out = []
-    for i in range(count):
-        a = 2 * math.pi * i / count
-        x, y = math.cos(a) * rx, math.sin(a) * ry
-        out.append((cx + x * math.cos(r) - y * math.sin(r), cy + x * math.sin(r) + y * math.cos(r)))
-    return out
-
-
-class Frog:
+class Frog(Figure):
     """Parts in drawing order; every part also joins the one thick outline round the whole frog."""
 
     def __init__(self):
-        self.parts = []
+        super().__init__(OUT, SEAM)
 
     def shape(self, points, colour, lit=0.86, sheen=1.0, smooth=True):
-        self.parts.append(("shape", path_shape(points, smooth=smooth), colour, lit, sheen))
+        super().shape(path_shape(points, smooth=smooth), colour, lit, sheen)
 
     def circle(self, cx, cy, r, colour, lit=0.86, sheen=1.0):
-        self.parts.append(("shape", circle(cx, cy, r), colour, lit, sheen))
-
-    def stroke(self, d, width, colour):
-        self.parts.append(("stroke", d, width, colour))
-
-    def detail(self, *items):
-        """Drawn in place, left out of the outline."""
-        self.parts.append(("detail", list(items)))
-
-    def render(self):
-        ink, paint = [], []
-        for part in self.parts:
-            kind = part[0]
-            if kind == "shape":
-                ink.append(part[1].draw(fill=INK, stroke=INK, stroke_width=OUT * 2, stroke_linejoin="round"))
-                paint.extend(shaded(part[1], part[2], SEAM, lit=part[3], sheen=part[4]))
-            elif kind == "stroke":
-                ink.append(stroke_path(part[1], INK, part[2] + OUT * 2))
-                paint.append(stroke_path(part[1], part[3], part[2]))
-            else:
-                paint.extend(part[1])
-        return ink + paint
+        super().shape(circle(cx, cy, r), colour, lit, sheen)
 
 
 def webbed(palm, angles, length, toe_r, heel_r):

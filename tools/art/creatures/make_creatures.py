@@ -33,19 +33,18 @@ def write(path, text):
         f.write(text)
 
 
-def manifest_text(sprites):
+def manifest_text(sprites, order=ORDER):
     """One sprite a line, so a change shows as a one-line diff."""
-    lines = [f'    "{name}": {json.dumps(sprites[name], ensure_ascii=False)}' for name in ORDER if name in sprites]
+    lines = [f'    "{name}": {json.dumps(sprites[name], ensure_ascii=False)}' for name in order if name in sprites]
     return '{\n  "sprites": {\n' + ",\n".join(lines) + "\n  }\n}\n"
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--only", help="comma-separated folders to redraw (mine, axe, ore, frogs, coins)")
-    args = parser.parse_args()
-    only = set(args.only.split(",")) if args.only else None
+def generate(families, order, manifest, only=None):
+    """Writes every family's pictures (or only the named folders) and the whole manifest.
+
+    With no order the manifest lists the sprites as the families made them."""
     sprites = {}
-    for family in FAMILIES:
+    for family in families:
         folder, files, entries = family.build()
         sprites.update(entries)
         if only and folder not in only:
@@ -53,9 +52,18 @@ def main():
         for name, text in files.items():
             write(os.path.join(ASSETS, "sprites", folder, name), text)
         print(f"{folder}: {len(files)} pictures")
-    assert set(sprites) == set(ORDER), "every creature sprite has exactly one manifest entry"
-    write(os.path.join(ASSETS, "manifest", "creatures.json"), manifest_text(sprites))
+    order = order or list(sprites)
+    assert set(sprites) == set(order), "every sprite has exactly one manifest entry"
+    write(os.path.join(ASSETS, "manifest", manifest), manifest_text(sprites, order))
+
+
+def run(doc, families, order, manifest, folders):
+    """The command line of a generator: --only picks folders to redraw, the manifest is always whole."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("--only", help=f"comma-separated folders to redraw ({folders})")
+    args = parser.parse_args()
+    generate(families, order, manifest, set(args.only.split(",")) if args.only else None)
 
 
 if __name__ == "__main__":
-    main()
+    run(__doc__, FAMILIES, ORDER, "creatures.json", "mine, axe, ore, frogs, coins")

@@ -87,6 +87,17 @@ def smooth_d(points, closed=True, tension=1.0):
 
 
 
+def oval(cx, cy, rx, ry, rot=0.0, count=20):
+    """Points round an ellipse turned by rot degrees, for smooth paths."""
+    r = math.radians(rot)
+    out = []
+    for i in range(count):
+        a = 2 * math.pi * i / count
+        x, y = math.cos(a) * rx, math.sin(a) * ry
+        out.append((cx + x * math.cos(r) - y * math.sin(r), cy + x * math.sin(r) + y * math.cos(r)))
+    return out
+
+
 def stroke_path(d, colour=INK, width=3, opacity=None):
     """An open or closed line with round ends and joins, no fill."""
     return el("path", d=d, fill="none", stroke=colour, stroke_width=float(width),
