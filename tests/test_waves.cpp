@@ -1,6 +1,7 @@
 // Waves on the real main field: the adventure button, the wave's timeline, the clock and its tick.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,18 +76,18 @@ TEST_F(Waves, TheTimelineFromTheFirstSpawnToTheFiftyNinthTick) {
   int first = 0;
   std::vector<int> gaps;
   int last = 0, frame = 0;
-  int before = 0;
+  std::set<rt::InstId> seen;
   while (gs.manying == 1 && frame < 59 * 30 + 5) {
     Frames(1);
     ++frame;
-    const int now = Count(ob_flyz);
-    if (now > before) {
-      EXPECT_EQ(now - before, 1) << "one fly a spawn at level 0";
+    int fresh = 0;
+    for (const rt::Instance* fly : world_.List(ob_flyz)) fresh += seen.insert(fly->id()).second;
+    if (fresh > 0) {
+      EXPECT_EQ(fresh, 1) << "one fly a spawn at level 0";
       if (!first) first = frame;
       else gaps.push_back(frame - last);
       last = frame;
     }
-    before = now;
     if (frame == 9 * 30) {
       const auto texts = TextsSaying("00:50");
       ASSERT_EQ(texts.size(), 1u);
