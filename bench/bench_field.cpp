@@ -61,3 +61,59 @@ void BM_FieldAtFullDig(benchmark::State& state) {
 BENCHMARK(BM_FieldAtFullDig)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// A level-9 wave that nobody fights, with forty frogs and the fastest axe in a dance: monsters pile up
+// on their way until they reach the mine. The argument multiplies every spawn, to show how the cost grows.
+void BM_FieldInATopLevelWave(benchmark::State& state) {
+  const int times = static_cast<int>(state.range(0));
+  const rt::Assets assets = rt::Assets::Load(FROGMINE_SOURCE_ASSETS);
+  rt::ModelAudio audio(&assets);
+  rt::FileStore files("");
+  rt::World world(GameDefinition(), assets, audio, &files, 11);
+  gs = GameState{};
+  gs.tutorial = 77;
+  gs.axeindex = 4;
+  gs.dancetime = 1;
+  gs.uplevel = 9;
+  gs.hpmine = 1e12;
+  world.EnterRoomNow(kRoomKorea);
+  for (int i = 0; i < kFrogCount; ++i) {
+    const auto& row = frogs::kFrogs[static_cast<size_t>(i % frogs::kFrogKinds)];
+    world.Create(row.frog, world.random().Real(0, 200), world.random().Real(410, 490));
+  }
+  world.Create(kind::ob_manychoicesys, 0, 0);
+  const rt::Rect mine = world.First(kind::ob_mine)->Box();
+  world.QueuePointer({rt::PointerEvent::Type::kPress, mine.CentreX(), mine.CentreY()});
+  rt::InstId newest = 0;
+  const auto multiply = [&] {
+    for (rt::Instance* m : world.List(kind::ob_anymonster)) {
+      if (m->id() <= newest) continue;
+      for (int k = 1; k < times; ++k) world.Create(m->kind(), world.random().Real(910, 940), world.random().Real(330, 455));
+    }
+    for (rt::Instance* m : world.List(kind::ob_anymonster)) newest = std::max(newest, m->id());
+  };
+  for (int i = 0; i < 600; ++i) {
+    world.RunFrame();
+    multiply();
+    gs.manysecond = 59;  // the wave never ends
+  }
+  std::vector<double> micros;
+  double monsters = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    world.RunFrame();
+    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    multiply();
+    gs.manysecond = 59;
+    monsters += world.Count(kind::ob_anymonster);
+  }
+  std::sort(micros.begin(), micros.end());
+  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["worst_us"] = micros.back();
+  state.counters["monsters"] = monsters / static_cast<double>(micros.size());
+}
+BENCHMARK(BM_FieldInATopLevelWave)->Arg(1)->Arg(2)->Arg(4)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/enemy.h"
 #include "combat/hero_levels.h"
 #include "game_world.h"
 #include "state/snapshot.h"
@@ -253,6 +255,43 @@ TEST(FieldJewel, ATouchPaysOneJewelOnce) {
   game.Tap(ob_jewjew);
   EXPECT_EQ(gs.jew, 102);
   EXPECT_TRUE(game.Sounds().empty());
+}
+
+}  // namespace
+}  // namespace frog
+
+namespace frog {
+namespace {
+
+// Leaving the field during a wave: the monsters come back where they stood, at full health.
+TEST(Snapshot, MonstersOfAWaveComeBackWhereTheyStoodAtFullHealth) {
+  TempDir dir;
+  GameWorld game(dir.path(), 3);
+  gs.tutorial = 77;
+  gs.uplevel = 4;
+  game.Enter(kRoomKorea);
+  game.world.Create(ob_manychoicesys, 0, 0);
+  game.Frames(90);
+  for (rt::Instance* m : game.world.List(ob_anymonster)) static_cast<combat::Enemy*>(m)->Hurt(5);
+  std::vector<Spot> before;
+  for (rt::Instance* m : game.world.List(ob_anymonster)) before.push_back({m->x, m->y});
+  ASSERT_GE(before.size(), 4u);
+  // The savers ran before this frame's motion: what they keep is where the monsters stand now.
+  game.world.GotoRoom(kRoomSet);
+  game.Frames(1);
+  game.world.GotoRoom(kRoomKorea);
+  game.Frames(1);
+  std::vector<Spot> after;
+  for (rt::Instance* m : game.world.List(ob_anymonster)) {
+    rt::NamedValues v;
+    m->DumpValues(v);
+    EXPECT_EQ(v[0].second, m->kind() == ob_mousez ? 38 : 43) << "full health again";
+    after.push_back({m->x, m->y});
+  }
+  const auto by_place = [](const Spot& a, const Spot& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };
+  std::sort(before.begin(), before.end(), by_place);
+  std::sort(after.begin(), after.end(), by_place);
+  EXPECT_EQ(after, before) << "loaded kind by kind where they stood, not yet moved";
 }
 
 }  // namespace
