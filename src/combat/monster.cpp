@@ -5,6 +5,7 @@
 #include "combat/combat_kinds.h"
 #include "combat/enemy.h"
 #include "combat/monster_tables.h"
+#include "combat/skill_tables.h"
 #include "common/widgets.h"
 #include "runtime/world.h"
 #include "state/game_state.h"
@@ -151,15 +152,17 @@ void MonsterReachesMine(rt::Instance& monster, rt::Instance&) { static_cast<Mons
 
 void ArrowHitsMonster(rt::Instance& monster, rt::Instance& arrow) {
   static_cast<Enemy&>(monster).Hurt(ArrowDamageNow());
+  monster.world().Create(kind::ob_skillef, monster.x + kFlashDx, monster.y);
   arrow.Remove();
 }
 
-void StoneHitsMonster(rt::Instance& monster, rt::Instance& stone) {
-  static_cast<Enemy&>(monster).Hurt(StoneDamageNow());
+void StoneHitsEnemy(rt::Instance& enemy, rt::Instance& stone) {
+  static_cast<Enemy&>(enemy).Hurt(StoneDamageNow());
+  enemy.world().Create(kind::ob_skill2ef, enemy.x + kImpactDx, enemy.y + kImpactDy);
   stone.Remove();
 }
 
-void FlameTouchesMonster(rt::Instance& monster, rt::Instance&) { static_cast<Enemy&>(monster).SetBurning(); }
+void FlameTouchesEnemy(rt::Instance& enemy, rt::Instance&) { static_cast<Enemy&>(enemy).SetBurning(); }
 
 void CoinReachesMineral(rt::Instance& coin, rt::Instance&) { coin.Destroy(); }
 

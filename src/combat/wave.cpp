@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "combat/choice.h"
 #include "combat/combat_kinds.h"
 #include "combat/hero_levels.h"
 #include "combat/wave_tables.h"
@@ -16,8 +17,6 @@ namespace frog {
 namespace {
 
 using namespace combat;
-
-constexpr double kTutorialStageTwo = 2;
 
 // The first tap shows both choices, the second closes them; using a choice does not count as a tap.
 class Adventure : public Button {
@@ -44,20 +43,6 @@ class Adventure : public Button {
   double touch = 0;
 };
 
-// A choice, once used, plays its animation and goes 30 frames later; a tap at tutorial stage 2 does nothing.
-class Choice : public rt::Instance {
- public:
-  void OnCreate() override { image_speed = 0; }
-  void OnTimer(int) override { Remove(); }
-
- protected:
-  bool Refused() const { return rt::Near(gs.tutorial, kTutorialStageTwo); }
-  void Linger() {
-    SetTimer(0, kChoiceLinger);
-    image_speed = 1;
-  }
-};
-
 class WaveChoice : public Choice {
  public:
   void OnPressOn() override {
@@ -72,9 +57,6 @@ class WaveChoice : public Choice {
     w.Create(kind::ob_manyingalarm, kNoticeX, kNoticeY);
   }
 };
-
-// The boss choice's summons come with the bosses; until then it only shows and closes.
-class BossChoice : public Choice {};
 
 class Wave : public rt::Instance {
  public:
@@ -172,7 +154,6 @@ class WaveOverNotice : public rt::Instance {
 
 std::unique_ptr<rt::Instance> MakeAdventure(int) { return std::make_unique<Adventure>(); }
 std::unique_ptr<rt::Instance> MakeWaveChoice(int) { return std::make_unique<WaveChoice>(); }
-std::unique_ptr<rt::Instance> MakeBossChoice(int) { return std::make_unique<BossChoice>(); }
 std::unique_ptr<rt::Instance> MakeWave(int) { return std::make_unique<Wave>(); }
 std::unique_ptr<rt::Instance> MakeStartFlash(int) { return std::make_unique<StartFlash>(); }
 std::unique_ptr<rt::Instance> MakeWaveOverNotice(int) { return std::make_unique<WaveOverNotice>(); }

@@ -14,6 +14,21 @@ std::unique_ptr<rt::Instance> MakeOreText(int row);
 std::unique_ptr<rt::Instance> MakeGroundBar(int row);
 std::unique_ptr<rt::Instance> MakeMineUpNotice(int row);
 
+// The mine's health.
+std::unique_ptr<rt::Instance> MakeMineHealth(int row);          // ob_drawmine
+std::unique_ptr<rt::Instance> MakeMineHealthText(int row);      // ob_minehpsys
+std::unique_ptr<rt::Instance> MakeMineHealthStep(int row);      // ob_minehpup
+std::unique_ptr<rt::Instance> MakeMineRepair(int row);          // ob_minehpheal
+std::unique_ptr<rt::Instance> MakePenaltyItem(int row);         // ob_mineexplodepenalty
+std::unique_ptr<rt::Instance> MakeMineBlast(int row);           // ob_minex
+std::unique_ptr<rt::Instance> MakeMineExplodedNotice(int row);  // ob_mineexplodeend
+std::unique_ptr<rt::Instance> MakePenaltyNotice(int row);       // ob_minepenalty
+std::unique_ptr<rt::Instance> MakeMineNotice(int row);          // ob_minehpupend, ob_minehphealend
+std::unique_ptr<rt::Instance> MakeHonourIcon(int row);          // ob_battle
+
+// A penalty item that reaches the honour icon is gone, and the icon turns.
+void PenaltyReachesBattle(rt::Instance& item, rt::Instance& battle);
+
 // A piece of ore on the ground bar hops again.
 void OreTouchesGround(rt::Instance& ore, rt::Instance& ground);
 

@@ -15,9 +15,14 @@ const std::vector<rt::ContactDef> kContacts = {
     {ob_frogmoney, ob_frogbank, CoinTouchesBank},
     {ob_anymonster, ob_mine, MonsterReachesMine},
     {ob_anymonster, ob_skill, ArrowHitsMonster},
-    {ob_anymonster, ob_stone, StoneHitsMonster},
-    {ob_anymonster, ob_skillfire, FlameTouchesMonster},
     {ob_anyenemycoin, ob_mineral, CoinReachesMineral},
+    {ob_anyboss, ob_skill, ArrowHitsBoss},
+    {ob_anyenemy, ob_stone, StoneHitsEnemy},
+    {ob_anyenemy, ob_skillfire, FlameTouchesEnemy},
+    {ob_boss_killhonor, ob_battle, TokenReachesIcon},
+    {ob_bosskillmineral, ob_mineral, TokenReachesIcon},
+    {ob_stone, ob_storebarunder, StoneTouchesGround},
+    {ob_mineexplodepenalty, ob_battle, PenaltyReachesBattle},
 };
 }  // namespace
 

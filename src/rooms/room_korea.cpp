@@ -24,6 +24,15 @@ rt::RoomDef KoreaRoom() {
               {ob_store, 768, 148},
               {ob_set, 888, 148},
               {ob_adventure, 848, 214},
+              // The skills stand on the left, where the arrows start, clear of the monsters' way.
+              {ob_skillgo, 14, 64},
+              {ob_skill2, 14, 158},
+              {ob_firego, 14, 252},
+              // The mine's health beside its bar, where a player under attack looks.
+              {ob_drawmine, 0, 0},
+              {ob_minehpsys, 0, 0},
+              {ob_minehpup, 430, 196},
+              {ob_minehpheal, 500, 196},
               {ob_welcome, 270, 120},
               {ob_storesys, 0, 0},
               {ob_enemysave, 0, 0},

@@ -1,0 +1,231 @@
+// The ten bosses at the mine, the boss choice that summons them, and what a kill pays.
+#include <memory>
+#include <string>
+
+#include "combat/boss_tables.h"
+#include "combat/choice.h"
+#include "combat/combat_kinds.h"
+#include "combat/enemy.h"
+#include "combat/hero_levels.h"
+#include "combat/monster_tables.h"
+#include "combat/wave_tables.h"
+#include "common/widgets.h"
+#include "runtime/world.h"
+#include "state/game_state.h"
+
+namespace frog {
+
+namespace {
+
+using namespace combat;
+
+class Boss : public Enemy {
+ public:
+  void OnCreate() override {
+    row_ = &RowOf(kBosses, &BossRow::kind, kind());
+    rt::World& w = world();
+    walk_ = w.FindSprite(row_->walk_look);
+    attack_ = w.FindSprite(row_->attack_look);
+    hurt_ = w.FindSprite(row_->hurt_look);
+    SetSprite(walk_);
+    MoveTowards(kWalkTargetX, kWalkTargetY, row_->walk_speed);
+    heading_ = direction();
+    image_speed = row_->animation;
+    StartHealth(row_->full_health);
+    hihi = 0;
+  }
+
+  void OnStep() override {
+    rt::World& w = world();
+    if (hspeed != 0 || vspeed != 0) heading_ = direction();
+    if (w.Touches(*this, kind::ob_mine)) {
+      hspeed = vspeed = 0;
+      SetSprite(attack_);
+      SetTimer(kBackToWalk, kBossRecover);
+    }
+    // One strike on every pass through the attack: the frame stands for two game frames at half speed.
+    const bool at_strike = sprite == attack_ && frame() == row_->attack_frame;
+    if (at_strike && !struck_) gs.hpmine -= row_->mine_damage;
+    struck_ = at_strike;
+    UpdatePercent();
+    if (Dead()) {
+      w.Create(kind::ob_ex, x + row_->explosion_dx, y + row_->explosion_dy);
+      Die();
+      return;
+    }
+    if (sprite == walk_ && Burning()) {
+      const Burn& burn = BurnNow();
+      SetSpeed(burn.speed);
+      health1 -= burn.loss;
+    }
+  }
+
+  void OnTimer(int) override {
+    hspeed = -kBossRecoverSpeed;
+    SetSprite(walk_);
+  }
+
+  void HitByArrow() {
+    world().Create(kind::ob_skillef, x, y);
+    SetMotion(row_->hurt_speed, heading_);  // the way it was going, also when it stood at the mine
+    SetSprite(hurt_);
+    SetTimer(kHurt, kBossRecover);
+    Hurt(ArrowDamageNow());
+  }
+
+  void DumpValues(rt::NamedValues& out) const override {
+    Enemy::DumpValues(out);
+    out.emplace_back("hihi", hihi);
+  }
+
+  double hihi = 0;
+
+ protected:
+  rt::Rect HealthBarBox() const override {
+    return rt::Rect{x - kBarHalfWidth, y + kBarTop, x + kBarHalfWidth, y + kBarBottom};
+  }
+
+ private:
+  static constexpr int kHurt = 0, kBackToWalk = 1;
+
+  void Die() {
+    rt::World& w = world();
+    Sfx(w, "kill");
+    w.Create(kind::ob_bosskillend, kBannerX, kBannerY);
+    for (int i = 0; i < row_->honour_tokens; ++i) {
+      const double tx = w.random().Real(0, kTokenAreaRight);
+      const double ty = w.random().Real(0, kTokenAreaBottom);
+      w.Create(kind::ob_boss_killhonor, tx, ty);
+      if (row_->honour_frame == 1) {
+        for (rt::Instance* token : w.List(kind::ob_boss_killhonor)) token->image_index = 1;
+      }
+    }
+    const rt::SpriteId look = w.FindSprite(kTokenLooks[static_cast<size_t>(row_->mineral_look)].sprite);
+    for (int i = 0; i < row_->mineral_tokens; ++i) {
+      w.Create(kind::ob_bosskillmineral, x, y + hihi);
+      hihi -= kTokenColumnStep;
+      if (row_->mineral_look != TokenLook::kOne) {
+        for (rt::Instance* token : w.List(kind::ob_bosskillmineral)) token->SetSprite(look);
+      }
+    }
+    gs.levelupboss = row_->levelupboss;
+    gs.killachive += row_->killachive;
+    hihi = 0;
+    w.Create(kind::ob_bosstext, x, y + kBossTextDy);
+    Remove();
+  }
+
+  const BossRow* row_ = nullptr;
+  rt::SpriteId walk_ = rt::kNoSprite, attack_ = rt::kNoSprite, hurt_ = rt::kNoSprite;
+  bool struck_ = false;
+  double heading_ = 180;
+};
+
+// Two bosses of the hero's level and a start flash with each, as often as it is tapped.
+class BossChoice : public Choice {
+ public:
+  void OnPressOn() override {
+    if (Refused()) return;
+    rt::World& w = world();
+    const HeroLevel& level = LevelRow(gs.uplevel);
+    for (int i = 0; i < 2; ++i) {
+      const double bx = w.random().Real(kBossSpawnLeft, kBossSpawnRight);
+      const double by = w.random().Real(kBossSpawnTop, kBossSpawnBottom);
+      w.Create(level.boss, bx, by);
+      w.Create(kind::ob_startback, 0, 0);
+    }
+    Linger();
+    w.RemoveAll(kind::ob_manychoice);
+  }
+};
+
+// Rises 70 pixels in 14 frames, then flies at its icon and keeps that heading; pays when it goes.
+class Token : public rt::Instance {
+ public:
+  void OnCreate() override {
+    yy = y;
+    yyy = y - kCoinRiseHeight;
+    hspeed = 0;
+    vspeed = -kCoinRise;
+  }
+  void OnStep() override {
+    yy = y;
+    if (!sent_ && rt::Near(yy, yyy)) {
+      sent_ = true;
+      MoveTowards(target_x_, target_y_, kCoinFlight);
+    }
+    // One that missed its icon (a room without it) still pays once it is out of sight.
+    if (sent_ && (y > 620 || x < -60 || x > 1020)) Destroy();
+  }
+  void DumpValues(rt::NamedValues& out) const override { out.insert(out.end(), {{"yy", yy}, {"yyy", yyy}}); }
+
+  double yy = 0, yyy = 0;
+
+ protected:
+  Token(double tx, double ty) : target_x_(tx), target_y_(ty) {}
+
+ private:
+  double target_x_, target_y_;
+  bool sent_ = false;
+};
+
+class HonourToken : public Token {
+ public:
+  HonourToken() : Token(kHonourIconX, kHonourIconY) {}
+  void OnCreate() override {
+    Token::OnCreate();
+    image_speed = 0;
+  }
+  void OnStep() override {
+    angle += kTokenTurn;
+    Token::OnStep();
+  }
+  void OnDestroy() override {
+    gs.honor += kHonourTokenWorth[frame() == 1 ? 1 : 0];
+    Sfx(world(), "s_jew");
+  }
+};
+
+class MineralToken : public Token {
+ public:
+  MineralToken() : Token(kMineralX, kMineralY) {}
+  void OnCreate() override {
+    Token::OnCreate();
+    image_speed = kCoinAnimation;
+  }
+  void OnDestroy() override {
+    for (const TokenLookRow& look : kTokenLooks) {
+      if (world().FindSprite(look.sprite) == sprite) gs.minemoney += look.worth;
+    }
+    Sfx(world(), "moneysave");
+  }
+};
+
+class BossText : public FloatingText {
+ public:
+  void OnStep() override {
+    FloatingText::OnStep();
+    if (xx < kCoinTextMinX) Remove();
+  }
+
+ protected:
+  std::string Text() const override { return LevelRow(gs.uplevel).boss_reward_text; }
+};
+
+}  // namespace
+
+void ArrowHitsBoss(rt::Instance& boss, rt::Instance& arrow) {
+  static_cast<Boss&>(boss).HitByArrow();
+  arrow.Remove();
+}
+
+void TokenReachesIcon(rt::Instance& token, rt::Instance&) { token.Destroy(); }
+
+std::unique_ptr<rt::Instance> MakeBoss(int) { return std::make_unique<Boss>(); }
+std::unique_ptr<rt::Instance> MakeBossChoice(int) { return std::make_unique<BossChoice>(); }
+std::unique_ptr<rt::Instance> MakeHonourToken(int) { return std::make_unique<HonourToken>(); }
+std::unique_ptr<rt::Instance> MakeMineralToken(int) { return std::make_unique<MineralToken>(); }
+std::unique_ptr<rt::Instance> MakeBossText(int) { return std::make_unique<BossText>(); }
+std::unique_ptr<rt::Instance> MakeBossKillBanner(int) { return std::make_unique<FadingNotice>(0.01, "s_jew", true); }
+
+}  // namespace frog
