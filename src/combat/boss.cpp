@@ -219,8 +219,6 @@ void ArrowHitsBoss(rt::Instance& boss, rt::Instance& arrow) {
   arrow.Remove();
 }
 
-void TokenReachesIcon(rt::Instance& token, rt::Instance&) { token.Destroy(); }
-
 std::unique_ptr<rt::Instance> MakeBoss(int) { return std::make_unique<Boss>(); }
 std::unique_ptr<rt::Instance> MakeBossChoice(int) { return std::make_unique<BossChoice>(); }
 std::unique_ptr<rt::Instance> MakeHonourToken(int) { return std::make_unique<HonourToken>(); }

@@ -28,8 +28,8 @@ void MonsterReachesMine(rt::Instance& monster, rt::Instance& mine);
 void ArrowHitsMonster(rt::Instance& monster, rt::Instance& arrow);
 // A flame sets a monster or a boss burning, for good.
 void FlameTouchesEnemy(rt::Instance& enemy, rt::Instance& flame);
-// A monster's coin pays at the mineral icon.
-void CoinReachesMineral(rt::Instance& coin, rt::Instance& mineral);
+// A monster's coin or a boss's token goes at its icon, and pays as it goes.
+void PaysAtItsIcon(rt::Instance& coin, rt::Instance& icon);
 // What a stone does to a monster or a boss: it hurts, shows its impact and is gone.
 void StoneHitsEnemy(rt::Instance& enemy, rt::Instance& stone);
 
@@ -41,8 +41,6 @@ std::unique_ptr<rt::Instance> MakeBossText(int row);        // ob_bosstext
 std::unique_ptr<rt::Instance> MakeBossKillBanner(int row);  // ob_bosskillend
 // An arrow hurts a boss, slows it and shows its hurt look for a moment.
 void ArrowHitsBoss(rt::Instance& boss, rt::Instance& arrow);
-// A boss's token pays at its icon.
-void TokenReachesIcon(rt::Instance& token, rt::Instance& icon);
 
 // The three skills.
 std::unique_ptr<rt::Instance> MakeArrowButton(int row);    // ob_skillgo

@@ -164,7 +164,7 @@ void StoneHitsEnemy(rt::Instance& enemy, rt::Instance& stone) {
 
 void FlameTouchesEnemy(rt::Instance& enemy, rt::Instance&) { static_cast<Enemy&>(enemy).SetBurning(); }
 
-void CoinReachesMineral(rt::Instance& coin, rt::Instance&) { coin.Destroy(); }
+void PaysAtItsIcon(rt::Instance& coin, rt::Instance&) { coin.Destroy(); }
 
 std::unique_ptr<rt::Instance> MakeMonster(int) { return std::make_unique<Monster>(); }
 std::unique_ptr<rt::Instance> MakeEnemyCoin(int) { return std::make_unique<EnemyCoin>(); }
