@@ -6,6 +6,7 @@
 #include "combat/choice.h"
 #include "combat/combat_kinds.h"
 #include "combat/enemy.h"
+#include "combat/flying_token.h"
 #include "combat/hero_levels.h"
 #include "combat/monster_tables.h"
 #include "combat/wave_tables.h"
@@ -80,11 +81,6 @@ class Boss : public Enemy {
 
   double hihi = 0;
 
- protected:
-  rt::Rect HealthBarBox() const override {
-    return rt::Rect{x - kBarHalfWidth, y + kBarTop, x + kBarHalfWidth, y + kBarBottom};
-  }
-
  private:
   static constexpr int kHurt = 0, kBackToWalk = 1;
 
@@ -139,46 +135,16 @@ class BossChoice : public Choice {
   }
 };
 
-// Rises 70 pixels in 14 frames, then flies at its icon and keeps that heading; pays when it goes.
-class Token : public rt::Instance {
+class HonourToken : public FlyingToken {
  public:
+  HonourToken() : FlyingToken(kHonourIconX, kHonourIconY) {}
   void OnCreate() override {
-    yy = y;
-    yyy = y - kCoinRiseHeight;
-    hspeed = 0;
-    vspeed = -kCoinRise;
-  }
-  void OnStep() override {
-    yy = y;
-    if (!sent_ && rt::Near(yy, yyy)) {
-      sent_ = true;
-      MoveTowards(target_x_, target_y_, kCoinFlight);
-    }
-    // One that missed its icon (a room without it) still pays once it is out of sight.
-    if (sent_ && (y > 620 || x < -60 || x > 1020)) Destroy();
-  }
-  void DumpValues(rt::NamedValues& out) const override { out.insert(out.end(), {{"yy", yy}, {"yyy", yyy}}); }
-
-  double yy = 0, yyy = 0;
-
- protected:
-  Token(double tx, double ty) : target_x_(tx), target_y_(ty) {}
-
- private:
-  double target_x_, target_y_;
-  bool sent_ = false;
-};
-
-class HonourToken : public Token {
- public:
-  HonourToken() : Token(kHonourIconX, kHonourIconY) {}
-  void OnCreate() override {
-    Token::OnCreate();
+    FlyingToken::OnCreate();
     image_speed = 0;
   }
   void OnStep() override {
     angle += kTokenTurn;
-    Token::OnStep();
+    FlyingToken::OnStep();
   }
   void OnDestroy() override {
     gs.honor += kHonourTokenWorth[frame() == 1 ? 1 : 0];
@@ -186,11 +152,11 @@ class HonourToken : public Token {
   }
 };
 
-class MineralToken : public Token {
+class MineralToken : public FlyingToken {
  public:
-  MineralToken() : Token(kMineralX, kMineralY) {}
+  MineralToken() : FlyingToken(kMineralX, kMineralY) {}
   void OnCreate() override {
-    Token::OnCreate();
+    FlyingToken::OnCreate();
     image_speed = kCoinAnimation;
   }
   void OnDestroy() override {

@@ -16,14 +16,13 @@ class Enemy : public rt::Instance {
   void Hurt(double damage) { health1 -= damage; }
   bool Dead() const { return health1 < 0; }
 
-  // The health bar, filled to healthd from red when empty to green when full.
+  // The health bar floats above it, filled to healthd from red when empty to green when full.
   void OnDrawScreen(rt::Canvas& canvas) override;
   void DumpValues(rt::NamedValues& out) const override {
     out.insert(out.end(), {{"health1", health1}, {"healthd", healthd}});
   }
 
  protected:
-  virtual rt::Rect HealthBarBox() const = 0;
   void StartHealth(double full) {
     full_health_ = full;
     health1 = full;

@@ -4,6 +4,7 @@
 
 #include "combat/combat_kinds.h"
 #include "combat/enemy.h"
+#include "combat/flying_token.h"
 #include "combat/monster_tables.h"
 #include "combat/skill_tables.h"
 #include "common/widgets.h"
@@ -15,7 +16,8 @@ namespace frog {
 namespace combat {
 
 void Enemy::OnDrawScreen(rt::Canvas& canvas) {
-  canvas.HealthBar(HealthBarBox(), healthd, rt::Color{40, 30, 24}, rt::Color{255, 0, 0}, rt::Color{0, 255, 0});
+  const rt::Rect bar{x - kBarHalfWidth, y + kBarTop, x + kBarHalfWidth, y + kBarBottom};
+  canvas.HealthBar(bar, healthd, rt::Color{40, 30, 24}, rt::Color{255, 0, 0}, rt::Color{0, 255, 0});
 }
 
 }  // namespace combat
@@ -51,11 +53,6 @@ class Monster : public Enemy {
     Remove();
   }
 
- protected:
-  rt::Rect HealthBarBox() const override {
-    return rt::Rect{x - kBarHalfWidth, y + kBarTop, x + kBarHalfWidth, y + kBarBottom};
-  }
-
  private:
   void Die() {
     rt::World& w = world();
@@ -72,38 +69,21 @@ class Monster : public Enemy {
   const MonsterRow* row_ = nullptr;
 };
 
-// Rises 70 pixels, then flies at the mineral icon and keeps that heading; pays when it goes.
-class EnemyCoin : public rt::Instance {
+class EnemyCoin : public FlyingToken {
  public:
+  EnemyCoin() : FlyingToken(kMineralX, kMineralY) {}
   void OnCreate() override {
     row_ = &RowOf(kMonsters, &MonsterRow::coin, kind());
-    yy = y;
-    yyy = y - kCoinRiseHeight;
-    hspeed = 0;
-    vspeed = -kCoinRise;
+    FlyingToken::OnCreate();
     image_speed = kCoinAnimation;
   }
-  void OnStep() override {
-    yy = y;
-    if (!sent_ && rt::Near(yy, yyy)) {
-      sent_ = true;
-      MoveTowards(kMineralX, kMineralY, kCoinFlight);
-    }
-    // One that missed the icon (a room without it) still pays once it is out of sight.
-    if (sent_ && (y > kLostBelow || x < kLostLeft)) Destroy();
-  }
-  void DumpValues(rt::NamedValues& out) const override { out.insert(out.end(), {{"yy", yy}, {"yyy", yyy}}); }
   void OnDestroy() override {
     gs.minemoney += row_->coin_pays;
     Sfx(world(), "moneysave");
   }
 
-  double yy = 0, yyy = 0;
-
  private:
-  static constexpr double kLostBelow = 620, kLostLeft = -60;
   const MonsterRow* row_ = nullptr;
-  bool sent_ = false;
 };
 
 class CoinText : public FloatingText {
