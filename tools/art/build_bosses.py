@@ -1,6 +1,7 @@
 """Draws the pictures of combat's second half and registers them in
 assets/manifest/bosses.json: the ten bosses with their walking, attack and
-hurt looks.
+hurt looks, the arrows of four tiers with their hit flashes, the stone and its
+impact, and the flame.
 
 Frames whose drawing repeats an earlier one (the pauses of an attack) point at
 the earlier file, so a long attack costs no extra pictures."""
@@ -17,6 +18,7 @@ sys.path.insert(0, os.path.join(HERE, "combat"))
 
 from manifest import asset, entry, rel, write_manifest  # noqa: E402
 import bosses  # noqa: E402
+import projectiles  # noqa: E402
 
 MANIFEST = asset("manifest", "bosses.json")
 
@@ -76,7 +78,8 @@ def main():
         for look in bosses.LOOKS:
             docs = [boss.frame(look, i) for i in range(boss.frame_count(look))]
             w.sprite("spr_%s%s" % (boss.kind, look), "bosses", "%s_%s" % (boss.kind, look), docs, origin, box)
-    w.prune(["bosses"])
+    projectiles.sprites(w)
+    w.prune(["bosses", "skills"])
     write_manifest(MANIFEST, w.sprites)
     print("bosses: %d sprites, %d files" % (len(w.sprites), len(w.written)))
 
