@@ -1,8 +1,8 @@
 """Draws the pictures of combat's second half and registers them in
 assets/manifest/bosses.json: the ten bosses with their walking, attack and
 hurt looks, the arrows of four tiers with their hit flashes, the stone and its
-impact, the flame, the boss reward tokens, and the mine's explosion and its
-penalty items.
+impact, the flame, the boss reward tokens, the mine's explosion and its penalty
+items, and the book's ten boss cards.
 
 Frames whose drawing repeats an earlier one (the pauses of an attack) point at
 the earlier file, so a long attack costs no extra pictures."""
@@ -19,6 +19,7 @@ sys.path.insert(0, os.path.join(HERE, "combat"))
 
 from manifest import asset, entry, rel, write_manifest  # noqa: E402
 import bosses  # noqa: E402
+import cards  # noqa: E402
 import projectiles  # noqa: E402
 import tokens  # noqa: E402
 
@@ -82,7 +83,8 @@ def main():
             w.sprite("spr_%s%s" % (boss.kind, look), "bosses", "%s_%s" % (boss.kind, look), docs, origin, box)
     projectiles.sprites(w)
     tokens.sprites(w)
-    w.prune(["bosses", "skills", "tokens"])
+    cards.sprites(w, bosses.ALL)
+    w.prune(["bosses", "skills", "tokens", "book"])
     write_manifest(MANIFEST, w.sprites)
     print("bosses: %d sprites, %d files" % (len(w.sprites), len(w.written)))
 
