@@ -37,17 +37,17 @@ def _label(text, x, y, size, face, max_width, sold=False):
     return white_lettering(text, x, y, size, outline_w=max(2.0, size * 0.11), max_width=max_width)
 
 
-def sold_out_stamp(cx, cy, h, text="매진"):
-    """A tilted red rubber stamp."""
+def sold_out_stamp(cx, cy, h, text="매진", ink=STAMP_RED):
+    """A tilted rubber stamp, red unless another ink is given."""
     size = h * 0.52
     from text import text_bounds
     l, t, r, b = text_bounds(text, "round_eb", size)
     w = (r - l) + h * 0.5
     sh = h * 0.82
     parts = [path(rrect_d(cx - w / 2, cy - sh / 2, w, sh, sh * 0.22), WHITE, fill_opacity=0.55),
-             outline(rrect_d(cx - w / 2, cy - sh / 2, w, sh, sh * 0.22), max(2.0, h * 0.07), STAMP_RED),
-             outline(rrect_d(cx - w / 2 + 3.5, cy - sh / 2 + 3.5, w - 7, sh - 7, sh * 0.16), 1.2, STAMP_RED),
-             lettering(text, cx, cy, size, fill=STAMP_RED)]
+             outline(rrect_d(cx - w / 2, cy - sh / 2, w, sh, sh * 0.22), max(2.0, h * 0.07), ink),
+             outline(rrect_d(cx - w / 2 + 3.5, cy - sh / 2 + 3.5, w - 7, sh - 7, sh * 0.16), 1.2, ink),
+             lettering(text, cx, cy, size, fill=ink)]
     return g(parts, rotate(-14, cx, cy))
 
 
