@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game_world.h"
+#include "state/snapshot_rows.h"
 
 namespace frog::fieldtest {
 
@@ -14,11 +15,11 @@ class FieldTest : public testing::GameTest {
     gs.tutorial = 77;
     Enter();
   }
-  // Each test builds its own pond: frogs the field brings back from earlier entries are cleared.
+  // Each test builds its own field: what the loaders bring back from earlier entries is cleared.
   void Enter() {
     world_.EnterRoomNow(kRoomKorea);
     world_.RemoveAll(kind::ob_tutorial1);
-    world_.RemoveAll(kind::ob_anyfrog);
+    RemoveAllCarried(world_);
     world_.TakeStartedSounds();
   }
 };
