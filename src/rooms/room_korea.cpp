@@ -28,11 +28,12 @@ rt::RoomDef KoreaRoom() {
               {ob_skillgo, 14, 64},
               {ob_skill2, 14, 158},
               {ob_firego, 14, 252},
-              // The mine's health beside its bar, where a player under attack looks.
+              // The mine's health, with its two jewel buttons on its bar, where a player under attack
+              // looks, above the fight.
               {ob_drawmine, 0, 0},
               {ob_minehpsys, 0, 0},
-              {ob_minehpup, 430, 196},
-              {ob_minehpheal, 500, 196},
+              {ob_minehpup, 250, 166},
+              {ob_minehpheal, 322, 166},
               {ob_welcome, 270, 120},
               {ob_storesys, 0, 0},
               {ob_enemysave, 0, 0},
