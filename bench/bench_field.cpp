@@ -5,6 +5,7 @@
 #include <chrono>
 #include <vector>
 
+#include "combat/enemy.h"
 #include "common/kinds.h"
 #include "frogs/frog_tables.h"
 #include "rooms/game.h"
@@ -115,5 +116,69 @@ void BM_FieldInATopLevelWave(benchmark::State& state) {
   state.counters["monsters"] = monsters / static_cast<double>(micros.size());
 }
 BENCHMARK(BM_FieldInATopLevelWave)->Arg(1)->Arg(2)->Arg(4)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The busiest fight: a level-9 wave, six bosses at the mine, thirty stones and six flames falling, six
+// arrows fired every frame, forty frogs and the fastest axe in a dance. The argument multiplies the
+// monsters, bosses and projectiles.
+void BM_FieldInTheBusiestFight(benchmark::State& state) {
+  const int times = static_cast<int>(state.range(0));
+  const rt::Assets assets = rt::Assets::Load(FROGMINE_SOURCE_ASSETS);
+  rt::ModelAudio audio(&assets);
+  rt::FileStore files("");
+  rt::World world(GameDefinition(), assets, audio, &files, 13);
+  gs = GameState{};
+  gs.tutorial = 77;
+  gs.axeindex = 4;
+  gs.dancetime = 1;
+  gs.uplevel = 9;
+  gs.uparrownumber = 3;
+  gs.hpmine = 1e12;
+  world.EnterRoomNow(kRoomKorea);
+  for (int i = 0; i < kFrogCount; ++i) {
+    const auto& row = frogs::kFrogs[static_cast<size_t>(i % frogs::kFrogKinds)];
+    world.Create(row.frog, world.random().Real(0, 200), world.random().Real(410, 490));
+  }
+  world.Create(kind::ob_manychoicesys, 0, 0);
+  const rt::Rect mine = world.First(kind::ob_mine)->Box();
+  world.QueuePointer({rt::PointerEvent::Type::kPress, mine.CentreX(), mine.CentreY()});
+  rt::Random& r = world.random();
+  const auto keep_busy = [&](int frame) {
+    // Bosses never die here: they stand at the mine and strike it.
+    for (rt::Instance* boss : world.List(kind::ob_anyboss)) static_cast<combat::Enemy*>(boss)->health1 = 1e9;
+    while (world.Count(kind::ob_anyboss) < 6 * times) {
+      rt::Instance* boss = world.Create(kind::ob_warrior2, mine.right - 20, r.Real(380, 440));
+      static_cast<combat::Enemy*>(boss)->health1 = 1e9;
+    }
+    if (frame % 60 == 0) {
+      for (int i = 0; i < 30 * times; ++i) world.Create(kind::ob_stone, r.Real(390, 960), r.Real(-500, 0));
+      for (int i = 0; i < 6 * times; ++i) world.Create(kind::ob_skillfire, r.Real(480, 960), r.Real(-300, 0));
+    }
+    for (int i = 0; i < 6 * times; ++i) world.Create(kind::ob_skill, r.Real(130, 350), r.Real(200, 500));
+    gs.manysecond = 59;
+  };
+  for (int i = 0; i < 600; ++i) {
+    world.RunFrame();
+    keep_busy(i);
+  }
+  std::vector<double> micros;
+  double instances = 0;
+  int frame = 600;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    world.RunFrame();
+    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    keep_busy(frame++);
+    instances += static_cast<double>(world.Living().size());
+  }
+  std::sort(micros.begin(), micros.end());
+  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["worst_us"] = micros.back();
+  state.counters["instances"] = instances / static_cast<double>(micros.size());
+}
+BENCHMARK(BM_FieldInTheBusiestFight)->Arg(1)->Arg(2)->Arg(4)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
