@@ -20,6 +20,7 @@ class FieldTest : public testing::GameTest {
     world_.EnterRoomNow(kRoomKorea);
     world_.RemoveAll(kind::ob_tutorial1);
     RemoveAllCarried(world_);
+    world_.RemoveAll(kind::ob_leafsys);  // leaves come where a test drops them
     world_.TakeStartedSounds();
   }
 };

@@ -23,6 +23,8 @@ const std::vector<rt::ContactDef> kContacts = {
     {ob_bosskillmineral, ob_mineral, PaysAtItsIcon},
     {ob_stone, ob_storebarunder, StoneTouchesGround},
     {ob_mineexplodepenalty, ob_battle, PenaltyReachesBattle},
+    {ob_anyfalling, ob_storebarunder, LandsOnGround},
+    {ob_anyfalling, ob_broom, SweptByBroom},
 };
 }  // namespace
 

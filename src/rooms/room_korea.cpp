@@ -24,6 +24,11 @@ rt::RoomDef KoreaRoom() {
               {ob_store, 768, 148},
               {ob_set, 888, 148},
               {ob_adventure, 848, 214},
+              {ob_bulbcreate, 744, 214},
+              {ob_trade, 848, 276},
+              {ob_asmrgo, 788, 276},
+              {ob_leafsys, 0, 0},
+              {ob_changeleafjew, 0, 0},
               // The skills stand on the left, where the arrows start, clear of the monsters' way.
               {ob_skillgo, 14, 64},
               {ob_skill2, 14, 158},

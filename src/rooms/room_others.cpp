@@ -15,6 +15,9 @@ rt::RoomDef TradeRoom() {
   return {"trade", "spr_back_trade",
           {
               {ob_storebarunder, 0, 486},
+              // The ticket and broom buttons, bought with jewels, stand together on the right.
+              {ob_danceprice, 760, 392},
+              {ob_broomprice, 860, 392},
               {ob_storeexit, kExitX, kExitY},
               {ob_storesys, 0, 0},
           }};

@@ -197,6 +197,27 @@ bool World::PressedOnThisFrame(const Instance& inst) const {
   return press_frame_ == frame_ && frame_ != 0 && inst.HasBox() && inst.Box().Contains(press_x_, press_y_);
 }
 
+bool World::TouchPassedOver(const Instance& inst) const {
+  if (!pointer_down_ || sweep_frame_ != frame_ || !inst.HasBox()) return false;
+  // Clips the path to the box, one pair of sides at a time.
+  const Rect b = inst.Box();
+  double t0 = 0, t1 = 1;
+  const double dx = sweep_x1_ - sweep_x0_, dy = sweep_y1_ - sweep_y0_;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {sweep_x0_ - b.left, b.right - sweep_x0_, sweep_y0_ - b.top, b.bottom - sweep_y0_};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
 void World::DestroyAll(KindId kind) {
   for (Instance* inst : List(kind)) inst->Destroy();
 }
@@ -298,6 +319,7 @@ void World::RunTimers() {
 void World::RunTouches() {
   std::vector<PointerEvent> queue;
   queue.swap(pointer_queue_);
+  double from_x = pointer_x_, from_y = pointer_y_;
   for (const PointerEvent& ev : queue) {
     if (ev.type != PointerEvent::Type::kRelease) {  // a release happens where the pointer last was
       pointer_x_ = ev.x;
@@ -310,8 +332,8 @@ void World::RunTouches() {
         if (pointer_down_) break;  // one pointer: a second press without a release is ignored
         pointer_down_ = true;
         press_frame_ = frame_;
-        press_x_ = ev.x;
-        press_y_ = ev.y;
+        press_x_ = from_x = ev.x;
+        press_y_ = from_y = ev.y;
         EachActive([&](Instance& inst) {
           if (inst.HasBox() && inst.Box().Contains(ev.x, ev.y)) inst.OnPressOn();
         });
@@ -328,6 +350,11 @@ void World::RunTouches() {
     }
   }
   if (pointer_down_) {
+    sweep_frame_ = frame_;
+    sweep_x0_ = from_x;
+    sweep_y0_ = from_y;
+    sweep_x1_ = pointer_x_;
+    sweep_y1_ = pointer_y_;
     EachActive([&](Instance& inst) {
       if (inst.HasBox() && inst.Box().Contains(pointer_x_, pointer_y_)) inst.OnHoldOn();
     });

@@ -133,6 +133,9 @@ class World {
   bool pointer_down() const { return pointer_down_; }
   // True when a touch went down in this frame's touch phase inside `inst`'s box (as the box is now).
   bool PressedOnThisFrame(const Instance& inst) const;
+  // True while a touch is held and the finger's path in this frame (from where it was a frame ago, or
+  // where it went down, to where it is) crosses `inst`'s box: a quick slide misses nothing it passes.
+  bool TouchPassedOver(const Instance& inst) const;
   double pointer_x() const { return pointer_x_; }
   double pointer_y() const { return pointer_y_; }
 
@@ -194,6 +197,8 @@ class World {
   double pointer_x_ = 0, pointer_y_ = 0;
   std::uint64_t press_frame_ = 0;  // the frame of the last accepted press, and where it went down
   double press_x_ = 0, press_y_ = 0;
+  std::uint64_t sweep_frame_ = 0;  // the frame of the last held path, and its two ends
+  double sweep_x0_ = 0, sweep_y0_ = 0, sweep_x1_ = 0, sweep_y1_ = 0;
   struct ContactPair {
     std::uint64_t order;  // earlier-created id in the high half, the later one in the low half
     const ContactDef* row;
