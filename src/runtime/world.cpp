@@ -14,6 +14,7 @@ World::World(const GameDef& def, const Assets& assets, Audio& audio, FileStore* 
   const size_t n = def_.kinds.size();
   by_kind_.resize(n);
   active_count_.assign(n, 0);
+  living_count_.assign(n, 0);
   family_.resize(n);
   kind_sprite_.assign(n, kNoSprite);
   for (size_t k = 0; k < n; ++k) {
@@ -133,6 +134,7 @@ Instance* World::Create(KindId kind, double x, double y) {
   by_kind_[static_cast<size_t>(kind)].push_back(inst);
   by_id_.emplace(inst->id_, inst);
   ++active_count_[static_cast<size_t>(kind)];
+  ++living_count_[static_cast<size_t>(kind)];
   inst->OnCreate();
   return inst;
 }
@@ -147,12 +149,19 @@ void World::Kill(Instance& inst, bool run_destroy) {
   inst.dead_ = true;
   has_dead_ = true;
   if (!inst.suspended_) --active_count_[static_cast<size_t>(inst.kind_)];
+  --living_count_[static_cast<size_t>(inst.kind_)];
   if (run_destroy) inst.OnDestroy();
 }
 
 int World::Count(KindId kind) const {
   int n = 0;
   for (KindId k : family_[static_cast<size_t>(kind)]) n += active_count_[static_cast<size_t>(k)];
+  return n;
+}
+
+int World::CountLiving(KindId kind) const {
+  int n = 0;
+  for (KindId k : family_[static_cast<size_t>(kind)]) n += living_count_[static_cast<size_t>(k)];
   return n;
 }
 

@@ -115,6 +115,7 @@ class World {
   }
   Instance* Get(InstId id) const;  // nullptr once the instance is destroyed or removed
   int Count(KindId kind) const;    // active instances of the kind and its children
+  int CountLiving(KindId kind) const;  // the same, suspended ones included
   bool Exists(KindId kind) const { return Count(kind) > 0; }
   Instance* First(KindId kind) const;           // earliest-created active instance
   std::vector<Instance*> List(KindId kind) const;  // active instances in creation order
@@ -179,6 +180,7 @@ class World {
   std::vector<std::unique_ptr<Instance>> instances_;  // creation order; dead ones until reclaimed
   std::vector<std::vector<Instance*>> by_kind_;       // exact kind, creation order
   std::vector<int> active_count_;                     // exact kind
+  std::vector<int> living_count_;                     // exact kind, suspended included
   std::vector<std::vector<KindId>> family_;           // a kind and all its descendants
   std::vector<SpriteId> kind_sprite_;
   std::vector<SpriteId> room_background_;

@@ -38,7 +38,8 @@ class GameClock : public rt::Instance {
       const double ty = w.random().Real(kTextTop, kTextBottom);
       w.Create(kind::ob_frogmoneytext, tx, ty);
     }
-    if (rt::Near(gs.manying, 1) && !w.Exists(kind::ob_manychoicesys)) w.Create(kind::ob_manychoicesys, 0, 0);
+    // A wave held still by the relaxation overlay is still there: it is not made a second time.
+    if (rt::Near(gs.manying, 1) && w.CountLiving(kind::ob_manychoicesys) == 0) w.Create(kind::ob_manychoicesys, 0, 0);
     if (w.Count(kind::ob_manychoicesys) > 1) w.DestroyAll(kind::ob_manychoicesys);
   }
 };
