@@ -53,6 +53,17 @@ std::unique_ptr<rt::Instance> MakeStoneCooldown(int row);  // ob_cooltime
 std::unique_ptr<rt::Instance> MakeFireButton(int row);     // ob_firego
 std::unique_ptr<rt::Instance> MakeFlame(int row);          // ob_skillfire
 std::unique_ptr<rt::Instance> MakeFireCooldown(int row);   // ob_cooltime2
+// Hero advancement and the rank banner.
+std::unique_ptr<rt::Instance> MakeGhost(int row);          // ob_ghost
+std::unique_ptr<rt::Instance> MakeLevelUpShow(int row);    // ob_levelupsys
+std::unique_ptr<rt::Instance> MakeRay(int row);            // ob_levelupef
+std::unique_ptr<rt::Instance> MakeFigure(int row);         // the 24 figures of the show
+std::unique_ptr<rt::Instance> MakeLevelUpNotice(int row);  // ob_levelupbossalarm, ob_leveluphonoralarm, ob_levelupend
+std::unique_ptr<rt::Instance> MakeBanner(int row);         // ob_banner
+std::unique_ptr<rt::Instance> MakeBannerDraw(int row);     // ob_bannerdraw
+// A falling figure stops on the ground for that frame.
+void FigureLands(rt::Instance& figure, rt::Instance& ground);
+
 // A stone that reaches the ground lies there and fades.
 void StoneTouchesGround(rt::Instance& stone, rt::Instance& ground);
 

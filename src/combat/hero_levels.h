@@ -80,3 +80,21 @@ int LevelKinds(const HeroLevel& level, std::array<rt::KindId, 3>& out);
 int LevelOf(rt::KindId enemy);
 
 }  // namespace frog::combat
+
+namespace frog::combat {
+
+// Every figure kind falls in the show of exactly one level.
+constexpr bool EachFigureHasOneLevel() {
+  for (rt::KindId k = 0; k < kind::kCount; ++k) {
+    if (kind::kIsFamily[k] || !kind::IsA(k, kind::ob_anyfigure)) continue;
+    int n = 0;
+    for (const HeroLevel& level : kHeroLevels) {
+      for (const ShowFigure& f : level.figures) n += f.kind == k;
+    }
+    if (n != 1) return false;
+  }
+  return true;
+}
+static_assert(EachFigureHasOneLevel(), "each figure of the level-up show belongs to one level");
+
+}  // namespace frog::combat

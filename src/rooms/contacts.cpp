@@ -25,6 +25,7 @@ const std::vector<rt::ContactDef> kContacts = {
     {ob_mineexplodepenalty, ob_battle, PenaltyReachesBattle},
     {ob_anyfalling, ob_storebarunder, LandsOnGround},
     {ob_anyfalling, ob_broom, SweptByBroom},
+    {ob_anyfigure, ob_storebarunder, FigureLands},
 };
 }  // namespace
 

@@ -15,10 +15,15 @@ rt::RoomDef TradeRoom() {
   return {"trade", "spr_back_trade",
           {
               {ob_storebarunder, 0, 486},
+              // The banner's pages on the left, the ghost who promotes the hero on the right, its lines beside it.
+              {ob_banner, 24, 96},
+              {ob_bannerdraw, 0, 0},
+              {ob_ghost, 760, 180},
               // The ticket and broom buttons, bought with jewels, stand together on the right.
               {ob_danceprice, 760, 392},
               {ob_broomprice, 860, 392},
               {ob_storeexit, kExitX, kExitY},
+              {ob_moneydraw, 0, 486},
               {ob_storesys, 0, 0},
           }};
 }
