@@ -1,6 +1,7 @@
 // The factories that the kind list names, gathered from every subsystem.
 #pragma once
 
+#include "book/book_kinds.h"
 #include "combat/combat_kinds.h"
 #include "frogs/frog_kinds.h"
 #include "mining/mining_kinds.h"

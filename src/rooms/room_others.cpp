@@ -10,6 +10,7 @@ using namespace kind;
 // keeps the same right edge.
 constexpr double kExitX = 836, kExitY = 14;
 constexpr double kBack4X = 816;
+constexpr double kBookAnchorY = 90;  // as in the store: the cards between the title and the book
 
 rt::RoomDef TradeRoom() {
   return {"trade", "spr_back_trade",
@@ -29,9 +30,16 @@ rt::RoomDef TradeRoom() {
 }
 
 rt::RoomDef BookRoom() {
+  // Like the store: the scroller and the anchor first, so every card stands on its slot from the start.
   return {"book", "spr_back_book",
           {
+              {o_scroll, 0, 0},
+              {ob_buysys, 0, kBookAnchorY},
+              {ob_book, 480, 470},
+              {ob_drawachivement, 0, 0},
+              {ob_bookname, 480, 50},
               {ob_back4, kBack4X, kExitY},
+              {ob_moneydraw, 0, 486},
               {ob_storesys, 0, 0},
           }};
 }

@@ -1,0 +1,100 @@
+// The monster book: the book that turns between the boss page and the achievement page, its title,
+// and the boss cards.
+#include <memory>
+
+#include "book/achievement_tables.h"
+#include "book/book_kinds.h"
+#include "combat/boss_tables.h"
+#include "combat/hero_levels.h"
+#include "common/kinds.h"
+#include "runtime/world.h"
+#include "state/game_state.h"
+#include "state/snapshot_rows.h"
+#include "store/strip.h"
+
+namespace frog {
+
+namespace {
+
+using namespace book;
+
+// Every touch turns the page; every frame keeps the shown page stocked and the other one empty.
+class Book : public rt::Instance {
+ public:
+  void OnCreate() override {
+    image_speed = 0;
+    image_index = 0;
+    touch = 0;
+  }
+  void OnPressOn() override {
+    touch += 1;
+    if (rt::Near(touch, 1)) image_index = 1;
+    if (rt::Near(touch, 2)) {
+      image_index = 0;
+      touch = 0;
+    }
+  }
+  void OnStep() override {
+    const bool achievements = frame() == 1;
+    Stock(achievements ? kBossPage : kAchievementPage, achievements ? kAchievementPage : kBossPage);
+  }
+  void DumpValues(rt::NamedValues& out) const override {
+    out.insert(out.end(), {{"face", static_cast<double>(frame())}, {"touch", touch}});
+  }
+
+  double touch = 0;
+
+ private:
+  void Stock(const std::array<PageKind, 10>& hide, const std::array<PageKind, 10>& show) {
+    rt::World& w = world();
+    for (const PageKind& p : hide) w.DestroyAll(p.kind);
+    for (const PageKind& p : show) {
+      if (!w.Exists(p.kind)) w.Create(p.kind, p.x, p.y);
+    }
+  }
+};
+
+constexpr double kTitleStartScale = 0.05, kTitleGrowth = 0.1, kTitleFullScale = 0.95;
+
+class BookName : public rt::Instance {
+ public:
+  void OnCreate() override {
+    image_speed = 0;
+    xscale = yscale = kTitleStartScale;
+    // Leaving the field for the book is no defeat: what it carried goes without rewards.
+    RemoveAllCarried(world());
+  }
+  void OnStep() override {
+    if (xscale < kTitleFullScale && yscale < kTitleFullScale) {
+      xscale += kTitleGrowth;
+      yscale += kTitleGrowth;
+    }
+    world().DestroyAll(kind::ob_anyfrog);
+  }
+};
+
+// A boss card shows the boss to fight now, a locked one, or a beaten one, as decided when it is made.
+class BossCard : public rt::Instance {
+ public:
+  void OnCreate() override {
+    const combat::BossRow& row = RowOf(combat::kBosses, &combat::BossRow::card, kind());
+    dx_ = row.card_dx;
+    const double level = combat::LevelOf(row.kind);
+    image_speed = 0;
+    image_index = rt::Near(gs.uplevel, level) ? 0 : 1;
+    if (gs.levelupboss > level + rt::kTolerance) image_index = 2;
+    FollowStrip(*this, dx_, kCardDy);
+  }
+  void OnStep() override { FollowStrip(*this, dx_, kCardDy); }
+
+ private:
+  double dx_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<rt::Instance> MakeBook(int) { return std::make_unique<Book>(); }
+std::unique_ptr<rt::Instance> MakeBookName(int) { return std::make_unique<BookName>(); }
+std::unique_ptr<rt::Instance> MakeBossCard(int) { return std::make_unique<BossCard>(); }
+
+}  // namespace frog
