@@ -296,3 +296,32 @@ TEST(Snapshot, MonstersOfAWaveComeBackWhereTheyStoodAtFullHealth) {
 
 }  // namespace
 }  // namespace frog
+
+namespace frog {
+namespace {
+
+// In the settings the page covers the frogs the field carried in, and its buttons stay in front.
+TEST(CarriedCreatures, TheSettingsPageStandsInFrontOfThemAndBehindItsButtons) {
+  GameWorld game;
+  game.Enter(kRoomSet);
+  game.world.Create(ob_frog5, 100, 470)->persistent = true;
+  game.Frames(1);
+  const rt::SpriteId page = game.world.FindSprite("spr_back_set");
+  const rt::SpriteId frog = game.world.FindSprite("spr_frog5");
+  const rt::SpriteId exit = game.world.FindSprite("spr_storeexit");
+  int at_page = -1, at_frog = -1, at_exit = -1, i = 0;
+  for (const rt::DrawCmd& d : game.world.last_draw()) {
+    if (d.type == rt::DrawCmd::Type::kSprite) {
+      if (d.sprite.sprite == page) at_page = i;
+      if (d.sprite.sprite == frog) at_frog = i;
+      if (d.sprite.sprite == exit) at_exit = i;
+    }
+    ++i;
+  }
+  ASSERT_GE(at_frog, 0);
+  EXPECT_LT(at_frog, at_page);
+  EXPECT_LT(at_page, at_exit);
+}
+
+}  // namespace
+}  // namespace frog

@@ -10,6 +10,10 @@ using namespace kind;
 // keeps the same right edge.
 constexpr double kExitX = 836, kExitY = 14;
 constexpr double kBack4X = 816;
+// The settings and the ranking page keep the frogs and monsters the field carries in (only the store,
+// the book and the trade screen clear them): their page stands in front of them, and of the coins the
+// frogs send up, and behind the page's own buttons.
+constexpr int kPageCoversCarried = kDepthOre - 5;
 constexpr double kBookAnchorY = 90;  // as in the store: the cards between the title and the book
 
 rt::RoomDef TradeRoom() {
@@ -49,7 +53,8 @@ rt::RoomDef GoogleRoom() {
           {
               {ob_storeexit, kExitX, kExitY},
               {ob_storesys, 0, 0},
-          }};
+          },
+          kPageCoversCarried};
 }
 
 // Three rows of paired choices, each pair on its labelled row of the backdrop; the full reset
@@ -67,7 +72,8 @@ rt::RoomDef SetRoom() {
               {object195, 600, 436},
               {ob_storeexit, kExitX, kExitY},
               {ob_storesys, 0, 0},
-          }};
+          },
+          kPageCoversCarried};
 }
 
 }  // namespace frog

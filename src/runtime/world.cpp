@@ -454,13 +454,22 @@ void World::RunDrawing() {
   std::stable_sort(order.begin(), order.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
   Canvas canvas(draw_);
   canvas.SetLayer(Layer::kField);
-  if (room_ >= 0 && room_background_[static_cast<size_t>(room_)] != kNoSprite) {
-    SpriteCmd back;
-    back.sprite = room_background_[static_cast<size_t>(room_)];
-    canvas.Sprite(back);
-  }
+  const SpriteId back = room_ >= 0 ? room_background_[static_cast<size_t>(room_)] : kNoSprite;
+  const int back_depth = room_ >= 0 ? def_.rooms[static_cast<size_t>(room_)].background_depth : 0;
+  bool back_drawn = back == kNoSprite;
   for (Instance* inst : order) {
+    if (!back_drawn && inst->depth <= back_depth) {
+      SpriteCmd cmd;
+      cmd.sprite = back;
+      canvas.Sprite(cmd);
+      back_drawn = true;
+    }
     if (inst->active()) inst->OnDraw(canvas);
+  }
+  if (!back_drawn) {
+    SpriteCmd cmd;
+    cmd.sprite = back;
+    canvas.Sprite(cmd);
   }
   canvas.SetLayer(Layer::kScreen);
   for (Instance* inst : order) {

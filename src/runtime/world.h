@@ -56,8 +56,12 @@ struct Placement {
 
 struct RoomDef {
   const char* name;
-  const char* background;        // picture drawn behind everything at (0, 0), or nullptr
+  const char* background;        // picture drawn at (0, 0), or nullptr
   std::vector<Placement> items;  // created in this order on entry
+  // Where the background stands among the instances' depths: behind everything by default; a room
+  // whose page covers what walks in from another room puts it in front of those instances.
+  int background_depth = kBackgroundBehindAll;
+  static constexpr int kBackgroundBehindAll = 1 << 30;
 };
 
 struct GameDef {
