@@ -1,6 +1,8 @@
 // The game binary driven by scripts: exit status on bad scripts, and byte-for-byte replays.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -8,6 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+
+#include "runtime/file_store.h"
 
 namespace {
 
@@ -31,10 +36,14 @@ class DriverTest : public ::testing::Test {
   Outcome Play(const std::string& script, const std::string& save, const std::string& seed = "7") {
     const fs::path file = dir_ / "script.txt";
     std::ofstream(file) << script;
+    return PlayFile(file.string(), save, seed);
+  }
+  // The same with a script file of any kind, after `before` (strace, say) on the command line.
+  Outcome PlayFile(const std::string& file, const std::string& save, const std::string& seed = "7",
+                   const std::string& before = "") {
     fs::create_directories(dir_ / save);
-    const std::string cmd = std::string(FROGMINE_EXE) + " --headless --seed " + seed + " --save-dir " +
-                            (dir_ / save).string() + " --script " + file.string() + " 2>" +
-                            (dir_ / "stderr.txt").string();
+    const std::string cmd = before + std::string(FROGMINE_EXE) + " --headless --seed " + seed + " --save-dir " +
+                            (dir_ / save).string() + " --script " + file + " 2>" + (dir_ / "stderr.txt").string();
     Outcome r{-1, ""};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -88,6 +97,100 @@ TEST_F(DriverTest, HostileSavesStartTheGameAtItsFallbacks) {
     ASSERT_EQ(r.status, 0) << Stderr();
     EXPECT_NE(r.out.find("\"minemoney\":0,\"frogmoney\":0,\"jew\":100,\"honor\":0,\"leaf\":0,"), std::string::npos)
         << r.out;
+  }
+}
+
+// A script that is no script, or a value no instance id can hold: a clear error, status 2, nothing run.
+TEST_F(DriverTest, ScriptsThatCannotBeRunFailCleanly) {
+  const struct {
+    const char* what;
+    std::string file;  // empty: the script below, written to a file
+    std::string script;
+    std::string error;
+  } kCases[] = {
+      {"a folder", dir_.string(), "", "it is a folder"},
+      {"a device without end", "/dev/zero", "", "NUL byte"},
+      {"a missing file", (dir_ / "missing").string(), "", "No such file"},
+      {"a reference past the largest id", "", "set qong 4294967296\n", "line 1: bad number '4294967296'"},
+      {"a huge reference", "", "frames 1\nset qong 1e300\n", "line 2: bad number '1e300'"},
+      {"a fractional reference", "", "set qong 2.5\n", "line 1: bad number '2.5'"},
+      {"a negative reference", "", "set qong -1\n", "line 1: bad number '-1'"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    const Outcome r = c.file.empty() ? Play(c.script, "a") : PlayFile(c.file, "a");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    const std::string said = Stderr();
+    EXPECT_NE(said.find(c.error), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
+  EXPECT_EQ(Play("set qong 4294967295\nset qong 0\ndump state\n", "a").status, 0) << Stderr();
+}
+
+// A script as long as 100 MB runs on little more memory than its text.
+TEST_F(DriverTest, HugeScriptNeedsLittleMoreMemoryThanItsText) {
+  const fs::path file = dir_ / "huge.txt";
+  {
+    std::ofstream out(file, std::ios::binary);
+    const std::string block = [] {
+      std::string lines;
+      for (int i = 0; i < 4096; ++i) lines += "frames 0\n";
+      return lines;
+    }();
+    for (std::size_t size = 0; size < 100u << 20; size += block.size()) out << block;
+    out << "dump state\n";
+  }
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::execl(FROGMINE_EXE, FROGMINE_EXE, "--headless", "--save-dir", (dir_ / "save").c_str(), "--script",
+            file.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  struct rusage usage {};
+  ASSERT_EQ(::wait4(child, &status, 0, &usage), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_LT(usage.ru_maxrss, 400 * 1024) << "kilobytes at the peak";
+}
+
+// Another game holds the save folder: the driver says so and stops with status 3, touching nothing.
+TEST_F(DriverTest, SaveFolderInUseStopsTheScript) {
+  rt::FileStore other((dir_ / "shared").string());
+  const Outcome r = Play("frames 10\ndump state\n", "shared");
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(Stderr().find("is in use by another frogmine"), std::string::npos) << Stderr();
+  EXPECT_FALSE(other.locked_out());
+}
+
+// An open that fails for a passing reason never sets an intact progress file aside: retried, it loads; failing
+// on, the backup stands in for this run and the file stays as it is.
+TEST_F(DriverTest, OpenFailingForAPassingReasonLeavesTheFileInPlace) {
+  if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs strace";
+  const std::string main_file = "[data]\njew=5\n", backup = "[data]\njew=4\n";
+  std::ofstream(dir_ / "script.txt") << "dump state\n";
+  for (const char* error : {"EINTR", "EMFILE", "ENOMEM", "EIO"}) {
+    for (const auto& [when, jew] : {std::pair{"1..2", 5}, std::pair{"1+", 4}}) {
+      SCOPED_TRACE(std::string(error) + " on open number " + when);
+      const fs::path save = dir_ / "flaky";
+      fs::remove_all(save);
+      fs::create_directories(save);
+      std::ofstream(save / "coin.ini") << main_file;
+      std::ofstream(save / "coin.ini.bak") << backup;
+      const std::string strace = "strace -f -qq -o /dev/null -P " + (save / "coin.ini").string() +
+                                 " -e trace=openat -e inject=openat:error=" + error + ":when=" + when + " ";
+      const Outcome r = PlayFile((dir_ / "script.txt").string(), "flaky", "7", strace);
+      ASSERT_EQ(r.status, 0) << Stderr();
+      EXPECT_NE(r.out.find("\"jew\":" + std::to_string(jew) + ","), std::string::npos) << r.out;
+      std::ifstream in(save / "coin.ini");
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), main_file);
+      for (const auto& entry : fs::directory_iterator(save)) {
+        EXPECT_EQ(entry.path().filename().string().find(".bad-"), std::string::npos) << entry.path();
+      }
+    }
   }
 }
 
