@@ -79,6 +79,11 @@ std::unique_ptr<IniDoc> FileStore::Impl::Load(std::string_view name) {
       doc->rewrite = restored && main != Loaded::kNotNow;
       doc->hold = !restored && main == Loaded::kNotNow;
       hold_backup = backup == Loaded::kNotNow;
+      if (main == Loaded::kNotNow) {
+        const std::string path = folder->path() + '/' + doc->name;
+        log.Report("not-now:" + path, "save file " + path + " cannot be read now; it stays as it is and " +
+                                          (restored ? "its backup stands in for this run" : "is not saved in this run"));
+      }
     }
   }
   if (writer) doc->slot = writer->AddFile(name, main_good, hold_backup);
@@ -90,10 +95,7 @@ FileStore::Impl::Loaded FileStore::Impl::TryLoad(const std::string& name, IniTab
   const SaveFolder::Found found = folder->Read(name, kMaxIniBytes, bytes, why);
   const std::string path = folder->path() + '/' + name;
   if (found == SaveFolder::Found::kNothing) return Loaded::kNone;
-  if (found == SaveFolder::Found::kNotNow) {
-    log.Report("not-now:" + path, "save file " + path + " cannot be read now (" + why + "); it is left as it is");
-    return Loaded::kNotNow;
-  }
+  if (found == SaveFolder::Found::kNotNow) return Loaded::kNotNow;
   IniTable read;
   IniRead parsed;
   if (found == SaveFolder::Found::kBytes) {

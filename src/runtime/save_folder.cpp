@@ -215,10 +215,17 @@ std::string SaveFolder::KeepAside(std::string_view name) {
 std::string SaveFolder::KeepCopyAside(std::string_view name) {
   if (!writable()) return {};
   const std::string from(name);
+  struct stat file, other;
+  if (::fstatat(fd_, from.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0) return {};
   for (int n = 1; n <= kMaxKeptAside; ++n) {
     std::string aside = from + ".bad-" + std::to_string(n);
     if (::linkat(fd_, from.c_str(), fd_, aside.c_str(), 0) == 0) return aside;
     if (errno != EEXIST) return {};
+    // Kept at an earlier start already: a file the game has not rewritten since.
+    if (::fstatat(fd_, aside.c_str(), &other, AT_SYMLINK_NOFOLLOW) == 0 && other.st_ino == file.st_ino &&
+        other.st_dev == file.st_dev) {
+      return aside;
+    }
   }
   return {};
 }

@@ -79,7 +79,7 @@ bool DecodeJournal(std::string_view bytes, std::vector<JournalFile>& files) {
 UnfinishedJournal TakeUnfinishedJournal(SaveFolder& folder, FailureLog& log) {
   UnfinishedJournal journal;
   std::string bytes, why;
-  const auto found = folder.Read(kJournalName, kMaxJournalFiles * (kMaxIniBytes + 600), bytes, why);
+  const auto found = folder.Read(kJournalName, kMaxJournalBytes, bytes, why);
   if (found == SaveFolder::Found::kNothing) return journal;
   if (found == SaveFolder::Found::kBytes && DecodeJournal(bytes, journal.files)) return journal;
   journal.files.clear();

@@ -12,8 +12,10 @@
 namespace rt {
 
 inline constexpr std::string_view kJournalName = "frame.journal";
-// A journal holds at most every file of the folder once; anything larger is not one of ours.
-inline constexpr std::size_t kMaxJournalFiles = 256;
+// The largest journal the reader takes, and so the largest the writer writes; a larger frame goes in file by
+// file. A game's frame is its files that changed, at most every file of the folder once.
+inline constexpr std::size_t kMaxJournalFiles = 64;
+inline constexpr std::size_t kMaxJournalBytes = 64 * 1024 * 1024;
 
 struct JournalFile {
   std::string name;

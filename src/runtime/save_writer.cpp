@@ -126,7 +126,7 @@ bool SaveWriter::Commit() {
     if (slot->dirty) dirty_.push_back(slot);
   }
   if (dirty_.empty()) return true;
-  if (dirty_.size() > 1 || journal_unread_) {
+  if ((dirty_.size() > 1 || journal_unread_) && dirty_.size() <= kMaxJournalFiles) {
     const int error = WriteJournal();
     if (!error) {
       const Applied applied = FinishJournal();
@@ -134,11 +134,13 @@ bool SaveWriter::Commit() {
     } else if (!IsNoSpace(error)) {
       return false;
     }
-    // No room for the journal beside the files: each file still goes in whole, one after the other.
-    log_.Report("one-by-one", "the disk of " + folder_.path() +
-                                  " is nearly full: the save files are replaced one by one (reported once)");
-    if (journal_unread_ && folder_.Remove(kJournalName) == 0) journal_unread_ = false;
   }
+  if (dirty_.size() > 1) {
+    // No room for the journal beside the files: each file still goes in whole, one after the other.
+    log_.Report("one-by-one", "the save files of " + folder_.path() +
+                                  " do not fit in one frame journal: they are replaced one by one (reported once)");
+  }
+  if (journal_unread_ && folder_.Remove(kJournalName) == 0) journal_unread_ = false;
   for (Slot* slot : dirty_) {
     if (!WriteMain(slot, slot->latest)) return false;
     slot->dirty = false;
@@ -150,6 +152,7 @@ int SaveWriter::WriteJournal() {
   std::vector<std::pair<std::string_view, std::string_view>> files;
   for (Slot* slot : dirty_) files.emplace_back(slot->name, slot->latest);
   EncodeJournal(files, journal_);
+  if (journal_.size() > kMaxJournalBytes) return ENOSPC;  // more than a start would read back
   const int error = WithRoom([&] { return folder_.Replace(kJournalName, journal_, false); });
   if (error) {
     Fail("write", kJournalName, error);
@@ -167,7 +170,8 @@ int SaveWriter::WriteJournal() {
 SaveWriter::Applied SaveWriter::FinishJournal() {
   std::size_t done = 0;
   for (; done < journaled_.size(); ++done) {
-    auto& [slot, bytes] = journaled_[done];
+    Slot* slot = journaled_[done].first;
+    std::string& bytes = journaled_[done].second;
     const int error = WithRoom([&] { return folder_.Replace(slot->name, bytes, false); });
     if (error) {
       Fail("write", slot->name, error);
