@@ -66,7 +66,8 @@ void ChangeOneValue(std::vector<SavedFile>& scene, int frame) {
 
 void SaveWithStore(rt::FileStore& store, const std::vector<SavedFile>& scene) {
   for (const SavedFile& saved : scene) {
-    rt::IniFile file = store.Open(saved.name);
+    // The progress saver writes its file whole, as the game does; snapshots keep their stale keys.
+    rt::IniFile file = saved.name == "coin.ini" ? store.OpenFresh(saved.name) : store.Open(saved.name);
     for (std::size_t i = 0; i < saved.keys.size(); ++i) {
       file.Write(saved.keys[i].first, saved.keys[i].second, saved.values[i]);
     }

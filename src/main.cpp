@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "runtime/driver.h"
 #include "runtime/file_store.h"
 #include "runtime/sdl/backends.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -27,6 +27,8 @@ struct Options {
   std::string script;
   std::string contact_sheet;
 };
+
+constexpr int kExitFolderInUse = 3;
 
 int Usage() {
   std::fprintf(stderr,
@@ -95,15 +97,10 @@ int main(int argc, char** argv) {
   // Read the whole script before anything runs, so a bad line stops the run at once.
   std::string script_text;
   if (scripted) {
-    if (opt.script == "-") {
-      script_text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-      std::ifstream in(opt.script, std::ios::binary);
-      if (!in) {
-        std::fprintf(stderr, "frogmine: cannot read script %s\n", opt.script.c_str());
-        return 2;
-      }
-      script_text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::string why;
+    if (!rt::ReadScript(opt.script, &script_text, &why)) {
+      std::fprintf(stderr, "frogmine: cannot read script %s: %s\n", opt.script.c_str(), why.c_str());
+      return 2;
     }
   }
 
@@ -117,6 +114,8 @@ int main(int argc, char** argv) {
   int status = 0;
   {
     rt::FileStore files(opt.save_dir);
+    // The store has said why on stderr; a script must not run on saves it cannot keep.
+    if (scripted && files.locked_out()) return kExitFolderInUse;
     rt::ModelAudio model_audio(&assets);
     std::unique_ptr<rt::MixerAudio> mixer;
     rt::Audio* audio = &model_audio;
@@ -128,12 +127,9 @@ int main(int argc, char** argv) {
     world.RecordSounds(scripted);
     frog::StateHooks hooks;
 
-    std::optional<std::vector<rt::Command>> script;
     if (scripted) {
-      std::istringstream in(script_text);
       std::string error;
-      script = rt::ParseScript(in, world, hooks, &error);
-      if (!script) {
+      if (!rt::CheckScript(script_text, world, hooks, &error)) {
         std::fprintf(stderr, "frogmine: %s\n", error.c_str());
         return 2;
       }
@@ -148,13 +144,14 @@ int main(int argc, char** argv) {
     } else {
       desktop = std::make_unique<rt::DesktopBackend>(assets);
       if (!desktop->Open("개구리 광산")) return 1;
+      if (files.locked_out()) desktop->SetBanner("다른 개구리 광산이 이 저장 폴더를 쓰고 있어요: 이 게임은 저장되지 않아요");
       world.SetPlatform(desktop.get());
       backend = desktop.get();
     }
 
     frog::StartGame(world);
     if (scripted) {
-      status = rt::RunScript(*script, world, hooks, *backend, std::cout);
+      status = rt::RunScript(script_text, world, hooks, *backend, std::cout);
     } else if (desktop) {
       desktop->RunInteractive(world);
     } else {

@@ -65,14 +65,28 @@ std::vector<rt::TextCmd> GameWorld::TextsSaying(const std::string& s) const {
   return out;
 }
 
+namespace {
+std::string RunBase(const std::string& save_dir) {
+  const std::filesystem::path dir(save_dir);
+  return (dir.parent_path() / (dir.filename().string() + "-run")).string();
+}
+}  // namespace
+
 GameRun RunGame(const std::string& script, const std::string& save_dir, std::uint64_t seed) {
+  const std::string file = RunBase(save_dir) + ".script";
+  std::ofstream(file) << script;
+  GameRun run = RunGameFile(file, save_dir, seed);
+  std::filesystem::remove(file);
+  return run;
+}
+
+GameRun RunGameFile(const std::string& script_file, const std::string& save_dir, std::uint64_t seed,
+                    const std::string& before) {
   namespace fs = std::filesystem;
   fs::create_directories(save_dir);
-  const fs::path base = fs::path(save_dir).parent_path() / (fs::path(save_dir).filename().string() + "-run");
-  std::ofstream(base.string() + ".script") << script;
-  const std::string cmd = std::string("'") + FROGMINE_EXE + "' --headless --seed " + std::to_string(seed) +
-                          " --save-dir '" + save_dir + "' --script '" + base.string() + ".script' 2>'" +
-                          base.string() + ".err'";
+  const std::string base = RunBase(save_dir);
+  const std::string cmd = before + "'" + FROGMINE_EXE + "' --headless --seed " + std::to_string(seed) +
+                          " --save-dir '" + save_dir + "' --script '" + script_file + "' 2>'" + base + ".err'";
   GameRun run;
   if (FILE* p = ::popen(cmd.c_str(), "r")) {
     char buf[4096];
@@ -80,10 +94,9 @@ GameRun RunGame(const std::string& script, const std::string& save_dir, std::uin
     const int raw = ::pclose(p);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
-  std::ifstream err(base.string() + ".err");
+  std::ifstream err(base + ".err");
   run.err.assign(std::istreambuf_iterator<char>(err), {});
-  fs::remove(base.string() + ".script");
-  fs::remove(base.string() + ".err");
+  fs::remove(base + ".err");
   return run;
 }
 

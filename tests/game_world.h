@@ -90,5 +90,8 @@ struct GameRun {
   std::string err;  // stderr
 };
 GameRun RunGame(const std::string& script, const std::string& save_dir, std::uint64_t seed = 1);
+// The same with a script file of any kind (a folder, a device), after `before` (strace, say) on the command line.
+GameRun RunGameFile(const std::string& script_file, const std::string& save_dir, std::uint64_t seed = 1,
+                    const std::string& before = "");
 
 }  // namespace frog::testing

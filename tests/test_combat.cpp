@@ -151,7 +151,9 @@ TEST_F(Combat, AFlameFallsGrowsForEightFramesAndGoesAt120) {
       grown = f;
       EXPECT_NEAR(flame->yscale, 1, 1e-9);
     }
-    if (f == 119) EXPECT_NEAR(flame->alpha, 0.75, 1e-9);
+    if (f == 119) {
+      EXPECT_NEAR(flame->alpha, 0.75, 1e-9);
+    }
   }
   EXPECT_GT(grown, 0);
   EXPECT_EQ(world_.Get(flame->id()), nullptr);

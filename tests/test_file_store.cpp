@@ -1,67 +1,39 @@
-// Tests of the INI file store: exact numbers, kept keys, skipped rewrites, hostile files, backups, kills.
+// Tests of the INI file store: exact numbers, kept keys, skipped rewrites, hostile files, backups, kills, limits.
 #include "runtime/file_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
+#include <fcntl.h>
+#include <functional>
 #include <limits>
+#include <cmath>
 #include <random>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "runtime/ini_text.h"
+#include "save_test_files.h"
+
 namespace rt {
 namespace {
 
+using store_test::KeptAside;
+using store_test::ReadAll;
+using store_test::SmallDisk;
+using store_test::TempDir;
+using store_test::WriteAll;
 namespace fs = std::filesystem;
 
 constexpr double kMissing = -7;  // the fallback every test passes: a value no test file holds
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "frogmine-store-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() { fs::remove_all(path_); }
-  const std::string& path() const { return path_; }
-  std::string operator/(std::string_view name) const { return path_ + '/' + std::string(name); }
-
- private:
-  std::string path_;
-};
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void WriteAll(const std::string& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
-}
-
-std::vector<std::string> KeptAside(const TempDir& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir.path())) {
-    if (entry.path().filename().string().find(".bad-") != std::string::npos) {
-      names.push_back(entry.path().filename().string());
-    }
-  }
-  return names;
-}
 
 TEST(FileStore, AwkwardNumbersReadBackExactlyAfterRestart) {
   const double kValues[] = {0.1,
@@ -147,10 +119,13 @@ struct Expect {
   double value;  // kMissing when Read must return its fallback
 };
 
+// What the store does with a file it cannot take whole: nothing, moves it aside, or keeps a copy aside.
+enum class Aside { kNone, kMoved, kCopied };
+
 struct HostileCase {
   const char* what;
   std::string contents;
-  bool kept_aside;
+  Aside aside;
   std::vector<Expect> reads;
   std::uintmax_t grow_to = 0;  // extends the file with a hole of zero bytes up to this size
 };
@@ -162,23 +137,33 @@ std::string RandomBytes(std::size_t n) {
   return bytes;
 }
 
+// The text followed by comment lines up to exactly `size` bytes.
 std::string PaddedTo(std::string text, std::size_t size) {
-  text += "; ";
-  text += std::string(size - text.size() - 1, 'x');
-  return text + '\n';
+  while (text.size() < size) {
+    const std::size_t line = std::min<std::size_t>(size - text.size(), 100);
+    text += line == 1 ? std::string("\n") : "; " + std::string(line - (line > 2 ? 3 : 2), 'x') + (line > 2 ? "\n" : "");
+  }
+  return text;
+}
+
+// Many distinct keys: a parser that searches them one by one would take hours over this.
+std::string ManyKeys() {
+  std::string text = "[data]\n";
+  for (int i = 0; text.size() < kMaxIniBytes - 100; ++i) text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+  return text + "jew=5\n";
 }
 
 TEST(FileStore, HostileFilesNeverCrashAndReadAsFallbacks) {
   const HostileCase kCases[] = {
-      {"missing section", "[other]\njew=5\n", false, {{"data", "jew", kMissing}, {"other", "jew", 5}}},
+      {"missing section", "[other]\njew=5\n", Aside::kNone, {{"data", "jew", kMissing}, {"other", "jew", 5}}},
       {"BOM, CRLF, spaces, comments",
        "\xEF\xBB\xBF; saved\r\n[ data ]\r\n  jew =  5 \r\n# note\r\nleaf\t=\t2.5\r\n",
-       false,
+       Aside::kNone,
        {{"data", "jew", 5}, {"data", "leaf", 2.5}}},
-      {"Korean text in a comment", "; 개구리 광산\n[data]\njew=5\n", false, {{"data", "jew", 5}}},
+      {"Korean text in a comment", "; 개구리 광산\n[data]\njew=5\n", Aside::kNone, {{"data", "jew", 5}}},
       {"values not wholly numbers",
        "[data]\na=12abc\nb=nan\nc=inf\nd=-inf\ne=1e309\nf=\ng=0x10\nh=+5\ni=1 2\nj=-12.5e3\n",
-       false,
+       Aside::kNone,
        {{"data", "a", kMissing},
         {"data", "b", kMissing},
         {"data", "c", kMissing},
@@ -191,18 +176,33 @@ TEST(FileStore, HostileFilesNeverCrashAndReadAsFallbacks) {
         {"data", "j", -12500}}},
       {"odd lines skipped, keys under a broken header too",
        "jew=1\n[data]\nno equals sign\n=5\nleaf=2\n[broken\nhonor=9\n[data]\ndanc=3\n",
-       false,
+       Aside::kNone,
        {{"data", "jew", kMissing}, {"data", "leaf", 2}, {"data", "honor", kMissing}, {"data", "danc", 3}}},
-      {"exactly 64 KiB", PaddedTo("[data]\njew=5\n", 64 * 1024), false, {{"data", "jew", 5}}},
-      {"one byte over 64 KiB", PaddedTo("[data]\njew=5\n", 64 * 1024 + 1), true, {{"data", "jew", kMissing}}},
-      {"a 1 MB line", "[data]\njew=5\nx=" + std::string(1 << 20, '7') + "\n", true, {{"data", "jew", kMissing}}},
-      {"100 MB", "[data]\njew=5\n", true, {{"data", "jew", kMissing}}, 100 << 20},
-      {"empty", "", true, {{"data", "jew", kMissing}}},
-      {"no section at all", "jew=5\n", true, {{"data", "jew", kMissing}}},
-      {"NUL byte", std::string("[data]\njew=5\n\0\n", 14), true, {{"data", "jew", kMissing}}},
-      {"invalid UTF-8", "[data]\njew=5\n; \xC0\xAF\n", true, {{"data", "jew", kMissing}}},
-      {"picture header", "\x89PNG\r\n\x1a\n[data]\njew=5\n", true, {{"data", "jew", kMissing}}},
-      {"binary", RandomBytes(4096), true, {{"data", "jew", kMissing}}},
+      {"exactly the size limit", PaddedTo("[data]\njew=5\n", kMaxIniBytes), Aside::kNone, {{"data", "jew", 5}}},
+      {"a hundred thousand keys", ManyKeys(), Aside::kNone, {{"data", "k0", 0}, {"data", "k70000", 70000}, {"data", "jew", 5}}},
+      {"one byte over the size limit", PaddedTo("[data]\njew=5\n", kMaxIniBytes + 1), Aside::kMoved,
+       {{"data", "jew", kMissing}}},
+      {"a 1 MB line", "[data]\njew=5\nx=" + std::string(1 << 20, '7') + "\n", Aside::kMoved, {{"data", "jew", kMissing}}},
+      {"100 MB", "[data]\njew=5\n", Aside::kMoved, {{"data", "jew", kMissing}}, 100 << 20},
+      {"empty", "", Aside::kMoved, {{"data", "jew", kMissing}}},
+      {"no section at all", "jew=5\n", Aside::kMoved, {{"data", "jew", kMissing}}},
+      {"binary", RandomBytes(4096), Aside::kMoved, {{"data", "jew", kMissing}}},
+      // A damaged line costs that line alone; a copy of the file is kept aside before it is rewritten.
+      {"NUL byte", std::string("[data]\njew=5\n\0\n", 14), Aside::kCopied, {{"data", "jew", 5}}},
+      {"NUL in an unknown key", std::string("[data]\nfo\0o=1\njew=5\n", 20), Aside::kCopied, {{"data", "jew", 5}}},
+      {"invalid UTF-8", "[data]\njew=5\n; \xC0\xAF\n", Aside::kCopied, {{"data", "jew", 5}}},
+      {"Latin-1 in a comment and a value", "[data]\n; caf\xE9\njew=5\nleaf=\xE9\nhonor=3\n", Aside::kCopied,
+       {{"data", "jew", 5}, {"data", "leaf", kMissing}, {"data", "honor", 3}}},
+      {"a 100 KB comment", "[data]\njew=5\n; " + std::string(100 << 10, 'x') + "\nleaf=2\n", Aside::kCopied,
+       {{"data", "jew", 5}, {"data", "leaf", 2}}},
+      {"a key name over 256 bytes", "[data]\n" + std::string(300, 'k') + "=1\njew=5\n", Aside::kCopied,
+       {{"data", "jew", 5}}},
+      {"lone CR inside a key and a section name",
+       "[data]\nle\raf=2\njew=5\n[da\rta]\nhonor=3\n[data]\ndanc=4\n",
+       Aside::kCopied,
+       {{"data", "le\raf", kMissing}, {"data", "leaf", kMissing}, {"data", "jew", 5}, {"data", "honor", kMissing},
+        {"data", "danc", 4}}},
+      {"picture header", "\x89PNG\r\n\x1a\n[data]\njew=5\n", Aside::kCopied, {{"data", "jew", 5}}},
   };
   for (const HostileCase& c : kCases) {
     SCOPED_TRACE(c.what);
@@ -215,13 +215,20 @@ TEST(FileStore, HostileFilesNeverCrashAndReadAsFallbacks) {
     FileStore store(dir.path());
     IniFile file = store.Open("coin.ini");
     for (const Expect& e : c.reads) EXPECT_EQ(file.Read(e.section, e.key, kMissing), e.value) << e.key;
-    if (c.kept_aside) {
-      EXPECT_FALSE(fs::exists(path));
-      ASSERT_TRUE(fs::exists(path + ".bad-1"));
-      EXPECT_EQ(fs::file_size(path + ".bad-1"), size);
-    } else {
-      EXPECT_EQ(ReadAll(path), c.contents);
-      EXPECT_TRUE(KeptAside(dir).empty());
+    switch (c.aside) {
+      case Aside::kNone:
+        EXPECT_EQ(ReadAll(path), c.contents);
+        EXPECT_TRUE(KeptAside(dir).empty());
+        break;
+      case Aside::kMoved:
+        EXPECT_FALSE(fs::exists(path));
+        ASSERT_TRUE(fs::exists(path + ".bad-1"));
+        EXPECT_EQ(fs::file_size(path + ".bad-1"), size);
+        break;
+      case Aside::kCopied:
+        EXPECT_EQ(ReadAll(path), c.contents);
+        EXPECT_EQ(ReadAll(path + ".bad-1"), c.contents);
+        break;
     }
   }
 }
@@ -277,9 +284,43 @@ TEST(FileStore, BrokenFileFallsBackToBackupAndIsKeptAside) {
   EXPECT_EQ(ReadAll(path + ".bak.bad-1"), "\x02");
 }
 
+// Runs a game in a child process that saves frame after frame (`save(store, trial, frame)`, then the frame's
+// end), kills it within the first few milliseconds of saving, and hands a new store over the folder to `check`.
+void KillWhileSaving(const TempDir& dir, int trials, const std::function<void(FileStore&, int, int)>& save,
+                     const std::function<void(FileStore&, int)>& check) {
+  std::mt19937 random(1234);
+  for (int trial = 0; trial < trials && !::testing::Test::HasFatalFailure(); ++trial) {
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      FileStore store(dir.path());
+      for (int i = 1; std::chrono::steady_clock::now() < deadline; ++i) {
+        save(store, trial, i);
+        store.Tick();
+        if (i == 1 && ::write(started[1], "s", 1) != 1) ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    // The kill lands within the first few milliseconds of saving, however slowly the child started.
+    ::close(started[1]);
+    char byte;
+    ASSERT_EQ(::read(started[0], &byte, 1), 1);
+    ::close(started[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    FileStore store(dir.path());
+    SCOPED_TRACE("trial " + std::to_string(trial));
+    check(store, trial);
+  }
+  EXPECT_TRUE(KeptAside(dir).empty());
+}
+
 // A save killed at any instant leaves the old set or the new one: every key present, all from one save.
 TEST(FileStore, KilledWhileSavingLeavesOneCompleteSet) {
-  constexpr int kTrials = 200;
   constexpr int kKeys = 36;
   std::vector<std::string> keys;
   for (int k = 0; k < kKeys; ++k) keys.push_back("key" + std::to_string(k));
@@ -295,44 +336,47 @@ TEST(FileStore, KilledWhileSavingLeavesOneCompleteSet) {
     FileStore store(dir.path());
     save(store, 0);
   }
-  std::mt19937 random(1234);
   double last = 0;
-  for (int trial = 0; trial < kTrials; ++trial) {
-    int started[2];
-    ASSERT_EQ(::pipe(started), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-      FileStore store(dir.path());
-      for (int i = 1; std::chrono::steady_clock::now() < deadline; ++i) {
-        save(store, trial * 1e6 + i);
-        store.Tick();
-        if (i == 1 && ::write(started[1], "s", 1) != 1) ::_exit(1);
-      }
-      ::_exit(0);
-    }
-    // The kill lands within the first few milliseconds of saving, however slowly the child started.
-    ::close(started[1]);
-    char byte;
-    ASSERT_EQ(::read(started[0], &byte, 1), 1);
-    ::close(started[0]);
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(random)));
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-
-    FileStore store(dir.path());
-    IniFile progress = store.Open("coin.ini");
-    const double value = progress.Read("data", keys[0], kMissing);
-    ASSERT_GE(value, last) << "trial " << trial << ": the save went back or vanished";
-    for (const std::string& key : keys) {
-      ASSERT_EQ(progress.Read("data", key, kMissing), value) << "trial " << trial << ", " << key;
-    }
-    ASSERT_NE(store.Open("flyz.ini").Read("inst_num", "ob_flyz_num", kMissing), kMissing) << "trial " << trial;
-    last = value;
-  }
-  EXPECT_TRUE(KeptAside(dir).empty());
+  KillWhileSaving(
+      dir, 200, [&](FileStore& store, int trial, int frame) { save(store, trial * 1e6 + frame); },
+      [&](FileStore& store, int) {
+        IniFile progress = store.Open("coin.ini");
+        const double value = progress.Read("data", keys[0], kMissing);
+        ASSERT_GE(value, last) << "the save went back or vanished";
+        for (const std::string& key : keys) ASSERT_EQ(progress.Read("data", key, kMissing), value) << key;
+        ASSERT_NE(store.Open("flyz.ini").Read("inst_num", "ob_flyz_num", kMissing), kMissing);
+        last = value;
+      });
   EXPECT_GT(last, 0) << "no save ever completed: the kills came too early";
+}
+
+// Money paid for frogs and the frogs bought change in one frame, in three files: after a kill at any instant the
+// files that load come from one frame, so the money and the frogs still add up.
+TEST(FileStore, KilledWhileSavingKeepsTheFilesOfOneFrame) {
+  constexpr double kWorth = 1e6;  // minemoney + 100 × frogs, in every frame
+  const auto save = [](FileStore& store, int frame) {
+    const int frogs = frame % 40;
+    store.Open("coin.ini").Write("data", "minemoney", kWorth - 100 * frogs);
+    IniFile snapshot = store.Open("frog.ini");
+    snapshot.Write("inst_num", "ob_frog_num", frogs);
+    for (int i = 0; i < frogs; ++i) snapshot.Write("position", "x" + std::to_string(i), frame + i);
+    snapshot.Close();
+    store.Open("frame.ini").Write("data", "frame", frame);
+  };
+  TempDir dir;
+  int moved_on = 0;
+  KillWhileSaving(
+      dir, 200, [&](FileStore& store, int trial, int frame) { save(store, trial * 100000 + frame); },
+      [&](FileStore& store, int trial) {
+        const double money = store.Open("coin.ini").Read("data", "minemoney", kMissing);
+        const double frogs = store.Open("frog.ini").Read("inst_num", "ob_frog_num", kMissing);
+        const double frame = store.Open("frame.ini").Read("data", "frame", kMissing);
+        if (frame == kMissing) return;  // killed before any frame was written
+        ASSERT_EQ(money + 100 * frogs, kWorth) << "money " << money << ", frogs " << frogs;
+        ASSERT_EQ(static_cast<int>(frame) % 40, frogs) << "frame " << frame;
+        if (frame >= trial * 100000) ++moved_on;
+      });
+  EXPECT_GT(moved_on, 0) << "no save ever completed: the kills came too early";
 }
 
 TEST(FileStore, UnwritableFolderIsReportedOnceAndTheGameGoesOn) {
@@ -360,20 +404,180 @@ TEST(FileStore, UnwritableFolderIsReportedOnceAndTheGameGoesOn) {
   EXPECT_EQ(store.Open("coin.ini").Read("data", "jew", kMissing), 99);
 }
 
+// Fills the disk of `path` until nothing more fits.
+void FillDisk(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const std::string block(4096, 'f');
+  while (::write(fd, block.data(), block.size()) > 0) {
+  }
+  ::close(fd);
+}
+
 // A save that failed (a full disk, a folder gone read-only) is tried again later without the game changing it.
 TEST(FileStore, FailedSaveIsWrittenOnceTheDiskRecovers) {
-  TempDir dir;
-  fs::create_directory(dir / "coin.ini.tmp");  // blocks the temporary copy, even for root
-  FileStore store(dir.path());
-  testing::internal::CaptureStderr();
+  SmallDisk disk(64 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+  fs::create_directory(disk / "save");
+  FillDisk(disk / "filler");
+  FileStore store(disk / "save");
+  ::testing::internal::CaptureStderr();
   store.Open("coin.ini").Write("data", "jew", 5);
   store.Sync();
-  EXPECT_NE(testing::internal::GetCapturedStderr(), "");
-  EXPECT_FALSE(fs::exists(dir / "coin.ini"));
+  EXPECT_NE(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(fs::exists(disk / "save/coin.ini"));
+  EXPECT_TRUE(store_test::NamesWith(disk / "save", ".tmp-").empty()) << "a failed write keeps no space";
 
-  fs::remove(dir / "coin.ini.tmp");
+  fs::remove(disk / "filler");
   store.Sync();
-  EXPECT_EQ(ReadAll(dir / "coin.ini"), "[data]\njew=5\n");
+  EXPECT_EQ(ReadAll(disk / "save/coin.ini"), "[data]\njew=5\n");
+}
+
+// Thirteen files changed every frame on a disk left with one or two free blocks: the main files stay current
+// (backups neither take the last blocks nor keep them), and the next start reads the last frame.
+TEST(FileStore, NearlyFullDiskNeverStarvesTheMainFiles) {
+  constexpr int kFiles = 13;
+  const auto save = [](FileStore& store, int frame) {
+    for (int f = 0; f < kFiles; ++f) store.Open("f" + std::to_string(f) + ".ini").Write("data", "frame", frame);
+  };
+  for (const int free_blocks : {1, 2}) {
+    for (const bool backups : {false, true}) {
+      SCOPED_TRACE(std::to_string(free_blocks) + " free blocks, backups " + (backups ? "kept" : "gone"));
+      SmallDisk disk(256 * 1024);
+      if (!disk.mounted()) GTEST_SKIP() << "mounting a small tmpfs needs root";
+      const std::string dir = disk / "save";
+      {
+        FileStore store(dir);
+        save(store, 1);
+      }
+      for (int f = 0; f < kFiles && !backups; ++f) fs::remove(dir + "/f" + std::to_string(f) + ".ini.bak");
+      FillDisk(disk / "filler");
+      fs::resize_file(disk / "filler", fs::file_size(disk / "filler") - 4096 * free_blocks);
+      ::testing::internal::CaptureStderr();
+      {
+        FileStore store(dir);
+        for (int frame = 2; frame <= 100; ++frame) {
+          save(store, frame);
+          store.Tick();
+          // Frames as far apart as the writer needs, with a durability pass among them now and then.
+          if (frame % 5 == 0) store.Sync();
+        }
+      }
+      ::testing::internal::GetCapturedStderr();
+      FileStore store(dir);
+      for (int f = 0; f < kFiles; ++f) {
+        EXPECT_EQ(store.Open("f" + std::to_string(f) + ".ini").Read("data", "frame", kMissing), 100) << f;
+      }
+      EXPECT_TRUE(store_test::NamesWith(dir, ".tmp-").empty());
+    }
+  }
+}
+
+// A file the game writes always loads: a file at the reader's limit, whose foreign numbers grow when written
+// back, is saved within the limit and comes back through two restarts.
+TEST(FileStore, FileAtTheSizeLimitLoadsThroughTwoRestarts) {
+  std::string text = "[data]\njew=0\n";
+  for (int i = 0; text.size() < kMaxIniBytes - 100; ++i) text += "k" + std::to_string(i) + "=1e5\n";
+  text = PaddedTo(text, kMaxIniBytes);
+  TempDir dir;
+  WriteAll(dir / "coin.ini", text);
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    FileStore store(dir.path());
+    IniFile file = store.Open("coin.ini");
+    EXPECT_EQ(file.Read("data", "jew", kMissing), run - 1);
+    file.Write("data", "jew", run);
+    file.Close();
+    store.Sync();
+    EXPECT_LE(fs::file_size(dir / "coin.ini"), kMaxIniBytes);
+    EXPECT_TRUE(KeptAside(dir).empty());
+  }
+}
+
+// The largest snapshot the game writes (2000 instances at full precision) fits well inside the limit and comes
+// back exactly.
+TEST(FileStore, LargestSnapshotFitsAndReadsBackExactly) {
+  constexpr int kInstances = 2000;
+  const auto coordinate = [](int i) { return -1.2345678901234567e-300 * (i + 1); };
+  TempDir dir;
+  {
+    FileStore store(dir.path());
+    IniFile file = store.Open("frog7.ini");
+    file.Write("inst_num", "ob_frog7_num", kInstances);
+    for (int i = 0; i < kInstances; ++i) {
+      file.Write("position", "x" + std::to_string(i), coordinate(i));
+      file.Write("position", "y" + std::to_string(i), -coordinate(i));
+    }
+  }
+  EXPECT_LE(fs::file_size(dir / "frog7.ini"), kMaxIniBytes / 4);
+  FileStore store(dir.path());
+  IniFile file = store.Open("frog7.ini");
+  EXPECT_EQ(file.Read("inst_num", "ob_frog7_num", kMissing), kInstances);
+  for (int i = 0; i < kInstances; ++i) {
+    ASSERT_EQ(file.Read("position", "x" + std::to_string(i), kMissing), coordinate(i)) << i;
+    ASSERT_EQ(file.Read("position", "y" + std::to_string(i), kMissing), -coordinate(i)) << i;
+  }
+}
+
+// A file opened fresh holds exactly what was written, in that order, and still hands over only changes.
+TEST(FileStore, FreshFileHoldsExactlyWhatWasWritten) {
+  TempDir dir;
+  const std::string path = dir / "coin.ini";
+  WriteAll(path, "[other]\nk=1\n[data]\nb=2\nzz=9\na=1\n");
+  FileStore store(dir.path());
+  const auto save = [&store](std::vector<std::pair<const char*, double>> keys) {
+    IniFile file = store.OpenFresh("coin.ini");
+    for (const auto& [key, value] : keys) file.Write("data", key, value);
+    file.Close();
+    store.Sync();
+  };
+  const struct {
+    std::vector<std::pair<const char*, double>> keys;
+    const char* file;
+  } kSteps[] = {
+      {{{"a", 1}, {"b", 2}, {"c", 3}}, "[data]\na=1\nb=2\nc=3\n"},
+      {{{"a", 1}, {"b", 2}}, "[data]\na=1\nb=2\n"},
+      {{{"b", 2}, {"a", 1}}, "[data]\nb=2\na=1\n"},
+      {{{"b", 5}, {"a", 1}, {"b", 6}}, "[data]\nb=6\na=1\n"},
+  };
+  for (const auto& step : kSteps) {
+    save(step.keys);
+    EXPECT_EQ(ReadAll(path), step.file);
+  }
+  // The same keys again: nothing reaches the disk, so a marker put there stays.
+  WriteAll(path, "[data]\nmarker=1\n");
+  save(kSteps[3].keys);
+  save({{"b", 6}, {"a", 1}});
+  EXPECT_EQ(ReadAll(path), "[data]\nmarker=1\n");
+}
+
+// A damaged line costs that line; the backup, the last whole copy, is not replaced by this run's saves.
+TEST(FileStore, DamagedFileKeepsItsGoodValuesAndTheBackup) {
+  TempDir dir;
+  const std::string path = dir / "coin.ini";
+  {
+    FileStore store(dir.path());
+    IniFile file = store.Open("coin.ini");
+    file.Write("data", "jew", 7);
+    file.Write("data", "leaf", 3);
+  }
+  const std::string backup = ReadAll(path + ".bak");
+  const std::string damaged = "[data]\njew=8\nle\xFF""af=3\n";
+  WriteAll(path, damaged);
+  {
+    FileStore store(dir.path());
+    EXPECT_EQ(store.Open("coin.ini").Read("data", "jew", kMissing), 8);
+    for (int frame = 0; frame < 90; ++frame) {
+      IniFile file = store.Open("coin.ini");
+      // The game's default for the value it lost.
+      file.Write("data", "leaf", file.Read("data", "leaf", 0));
+      file.Write("data", "jew", 8 + frame);
+      file.Close();
+      store.Tick();
+    }
+  }
+  EXPECT_EQ(ReadAll(path), "[data]\njew=97\nleaf=0\n");
+  EXPECT_EQ(ReadAll(path + ".bak"), backup);
+  EXPECT_EQ(ReadAll(path + ".bad-1"), damaged);
 }
 
 }  // namespace

@@ -107,7 +107,9 @@ TEST(Snapshot, TheEnemySaverWritesTheCurrentLevelsKindsOnly) {
     int files = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.path().extension() == ".ini";
     EXPECT_EQ(files, n + 9 + 1 + 1 + (level != 0 ? 1 : 0)) << "the tier's, 9 frog and token files, the jewel's, coin.ini";
-    if (level != 0) EXPECT_EQ(ReadFile(dir / "flyz.ini"), untouched);
+    if (level != 0) {
+      EXPECT_EQ(ReadFile(dir / "flyz.ini"), untouched);
+    }
   }
 }
 

@@ -154,6 +154,28 @@ TEST(ProgressFile, TheSaverCarriesEachFramesValuesIntoTheFile) {
   }
 }
 
+// Whatever an older file held, the saver leaves exactly the 36 keys in the table's order.
+TEST(ProgressFile, TheSaverWritesExactlyItsKeysInOrder) {
+  TempDir dir;
+  std::ofstream(dir / "coin.ini") << "[old]\nx=1\n[data]\nforeign=3\ntutorial=77\njew=5\nleftover=abc\n";
+  GameWorld game(dir.path());
+  Launch(game);
+  game.world.EnterRoomNow(kRoomSet);
+  game.Frames(1);
+  game.files.Sync();
+  std::ifstream in(dir / "coin.ini");
+  std::string line;
+  std::vector<std::string> keys;
+  ASSERT_TRUE(std::getline(in, line));
+  EXPECT_EQ(line, "[data]");
+  while (std::getline(in, line)) keys.push_back(line.substr(0, line.find('=')));
+  std::vector<std::string> expected;
+  for (const NumberField& key : ProgressKeys()) expected.emplace_back(key.name);
+  EXPECT_EQ(keys, expected);
+  EXPECT_EQ(gs.jew, 5);
+  EXPECT_EQ(gs.tutorial, 77);
+}
+
 // The same through the real program: one run plays and quits, the next starts from what it saved.
 TEST(ProgressFile, TheProgramRestartsFromItsSave) {
   TempDir dir;

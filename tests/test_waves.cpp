@@ -97,7 +97,9 @@ TEST_F(Waves, TheTimelineFromTheFirstSpawnToTheFiftyNinthTick) {
       EXPECT_DOUBLE_EQ(texts[0].y, 128);
       EXPECT_EQ(TextsSaying("남은시간").size(), 1u);
     }
-    if (frame == 50 * 30) EXPECT_EQ(TextsSaying("00:9").size(), 1u) << "no leading zero";
+    if (frame == 50 * 30) {
+      EXPECT_EQ(TextsSaying("00:9").size(), 1u) << "no leading zero";
+    }
   }
   EXPECT_EQ(frame, 59 * 30) << "the 59th tick ends it";
   EXPECT_GE(first, 13);

@@ -7,6 +7,7 @@ packages=(
   fonts-nanum fonts-nanum-extra
   nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev strace
 )
 missing=()
 for p in "${packages[@]}"; do

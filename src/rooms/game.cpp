@@ -33,6 +33,8 @@ bool StateHooks::SetValue(std::string_view name, double value) {
   return false;
 }
 
+bool StateHooks::IsReference(std::string_view name) const { return FindReference(name) != nullptr; }
+
 nlohmann::ordered_json StateHooks::DumpState() const {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
   for (const NumberField& f : NumberFields()) out[std::string(f.name)] = rt::JsonNumber(gs.*f.member);

@@ -15,6 +15,7 @@ class StateHooks : public rt::GameHooks {
  public:
   bool HasValue(std::string_view name) const override;
   bool SetValue(std::string_view name, double value) override;
+  bool IsReference(std::string_view name) const override;
   nlohmann::ordered_json DumpState() const override;
 };
 

@@ -1,10 +1,18 @@
 // Script parsing, checking and running for the headless driver.
 #include "runtime/driver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
-#include <sstream>
+#include <limits>
+#include <system_error>
 
 namespace rt {
 
@@ -34,12 +42,21 @@ bool ParseCount(const std::string& s, long long* out) {
   return ec == std::errc() && p == end && *out >= 0;
 }
 
-std::vector<std::string> Words(const std::string& line) {
+// Splits at the same blanks as stream extraction does.
+std::vector<std::string> Words(std::string_view line) {
+  constexpr std::string_view kBlanks = " \t\n\v\f\r";
   std::vector<std::string> w;
-  std::istringstream in(line);
-  std::string s;
-  while (in >> s) w.push_back(s);
+  for (std::size_t at = line.find_first_not_of(kBlanks); at != std::string_view::npos;) {
+    const std::size_t end = line.find_first_of(kBlanks, at);
+    w.emplace_back(line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+    at = end == std::string_view::npos ? end : line.find_first_not_of(kBlanks, end);
+  }
   return w;
+}
+
+// A reference holds an instance id: a whole number from 0 (none) to the largest id.
+bool FitsInstanceId(double v) {
+  return v >= 0 && v <= static_cast<double>(std::numeric_limits<InstId>::max()) && v == std::floor(v);
 }
 
 // press/move take either "X Y" or "KIND".
@@ -63,89 +80,168 @@ bool ParsePoint(const std::vector<std::string>& w, const World& world, Command* 
 
 }  // namespace
 
+namespace {
+
+enum class Parsed { kBlank, kCommand, kFault };
+
+// Parses one line; on a fault `error` gets "line N: what is wrong".
+Parsed ParseLine(std::string_view raw, int line_no, const World& world, const GameHooks& hooks, Command& c,
+                 std::string* error) {
+  if (const size_t hash = raw.find('#'); hash != std::string_view::npos) raw = raw.substr(0, hash);
+  const std::vector<std::string> w = Words(raw);
+  if (w.empty()) return Parsed::kBlank;
+  c = Command{};
+  c.line = line_no;
+  std::string why;
+  const std::string& op = w[0];
+  bool ok = true;
+  if (op == "frames") {
+    c.type = Command::Type::kFrames;
+    ok = w.size() == 2 && ParseCount(w[1], &c.count);
+    if (!ok) why = "'frames' takes one whole number of frames";
+  } else if (op == "press" || op == "move") {
+    c.type = op == "press" ? Command::Type::kPress : Command::Type::kMove;
+    ok = ParsePoint(w, world, &c, &why);
+  } else if (op == "release") {
+    c.type = Command::Type::kRelease;
+    ok = w.size() == 1;
+    if (!ok) why = "'release' takes nothing";
+  } else if (op == "set") {
+    c.type = Command::Type::kSet;
+    if (w.size() != 3) {
+      ok = false;
+      why = "'set' takes a name and a value";
+    } else if (!hooks.HasValue(w[1])) {
+      ok = false;
+      why = "unknown value '" + w[1] + "'";
+    } else if (!ParseDouble(w[2], &c.value) || (hooks.IsReference(w[1]) && !FitsInstanceId(c.value))) {
+      ok = false;
+      why = "bad number '" + w[2] + "'";
+    }
+    if (ok) c.name = w[1];
+  } else if (op == "goto") {
+    c.type = Command::Type::kGoto;
+    ok = w.size() == 2 && world.FindRoom(w[1]) >= 0;
+    if (!ok) why = w.size() == 2 ? "unknown room '" + w[1] + "'" : "'goto' takes one room";
+    if (ok) c.name = w[1];
+  } else if (op == "dump") {
+    const std::string what = w.size() > 1 ? w[1] : "";
+    if (what == "state" && w.size() == 2) {
+      c.type = Command::Type::kDumpState;
+    } else if (what == "texts" && w.size() == 2) {
+      c.type = Command::Type::kDumpTexts;
+    } else if (what == "sounds" && w.size() == 2) {
+      c.type = Command::Type::kDumpSounds;
+    } else if (what == "instances") {
+      c.type = Command::Type::kDumpInstances;
+      for (size_t i = 2; i < w.size() && ok; ++i) {
+        if (world.FindKind(w[i]) == kNoKind) {
+          ok = false;
+          why = "unknown kind '" + w[i] + "'";
+        }
+        c.kinds.push_back(w[i]);
+      }
+    } else {
+      ok = false;
+      why = "'dump' takes state, instances [KIND ...], texts or sounds";
+    }
+  } else if (op == "screenshot") {
+    c.type = Command::Type::kScreenshot;
+    ok = w.size() == 2;
+    if (!ok) why = "'screenshot' takes one file name";
+    if (ok) c.name = w[1];
+  } else if (op == "quit") {
+    c.type = Command::Type::kQuit;
+    ok = w.size() == 1;
+    if (!ok) why = "'quit' takes nothing";
+  } else {
+    ok = false;
+    why = "unknown command '" + op + "'";
+  }
+  if (ok) return Parsed::kCommand;
+  if (error) *error = "line " + std::to_string(line_no) + ": " + why;
+  return Parsed::kFault;
+}
+
+// Calls `fn(line, number)` for each line of the text until it returns false; false if it did.
+template <class Fn>
+bool EachLine(std::string_view text, Fn fn) {
+  int line_no = 0;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    if (!fn(text.substr(0, end), ++line_no)) return false;
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadScript(const std::string& path, std::string* text, std::string* error) {
+  text->clear();
+  const int fd = path == "-" ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    *error = std::error_code(errno, std::generic_category()).message();
+    return false;
+  }
+  struct stat info;
+  bool ok = ::fstat(fd, &info) == 0;
+  if (ok && S_ISDIR(info.st_mode)) {
+    *error = "it is a folder";
+    ok = false;
+  } else if (ok && S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > kMaxScriptBytes) {
+    *error = "it is larger than 256 MiB";
+    ok = false;
+  } else if (ok && S_ISREG(info.st_mode)) {
+    text->reserve(static_cast<std::size_t>(info.st_size));
+  }
+  constexpr std::size_t kChunk = 1 << 16;
+  while (ok) {
+    const std::size_t size = text->size();
+    text->resize(size + kChunk);
+    const ssize_t n = ::read(fd, text->data() + size, kChunk);
+    text->resize(size + static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *error = std::error_code(errno, std::generic_category()).message();
+      ok = false;
+    } else if (std::string_view(*text).substr(size).find('\0') != std::string_view::npos) {
+      *error = "it holds a NUL byte: a script is text";
+      ok = false;
+    } else if (text->size() > kMaxScriptBytes) {
+      *error = "it is larger than 256 MiB";
+      ok = false;
+    }
+  }
+  if (fd != STDIN_FILENO) ::close(fd);
+  if (!ok) std::string().swap(*text);
+  return ok;
+}
+
+bool CheckScript(std::string_view text, const World& world, const GameHooks& hooks, std::string* error) {
+  Command c;
+  return EachLine(text, [&](std::string_view line, int line_no) {
+    return ParseLine(line, line_no, world, hooks, c, error) != Parsed::kFault;
+  });
+}
+
 std::optional<std::vector<Command>> ParseScript(std::istream& in, const World& world, const GameHooks& hooks,
                                                 std::string* error) {
   std::vector<Command> out;
   std::string raw;
   int line_no = 0;
+  Command c;
   while (std::getline(in, raw)) {
-    ++line_no;
-    if (const size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
-    const std::vector<std::string> w = Words(raw);
-    if (w.empty()) continue;
-    Command c{};
-    c.line = line_no;
-    std::string why;
-    const std::string& op = w[0];
-    bool ok = true;
-    if (op == "frames") {
-      c.type = Command::Type::kFrames;
-      ok = w.size() == 2 && ParseCount(w[1], &c.count);
-      if (!ok) why = "'frames' takes one whole number of frames";
-    } else if (op == "press" || op == "move") {
-      c.type = op == "press" ? Command::Type::kPress : Command::Type::kMove;
-      ok = ParsePoint(w, world, &c, &why);
-    } else if (op == "release") {
-      c.type = Command::Type::kRelease;
-      ok = w.size() == 1;
-      if (!ok) why = "'release' takes nothing";
-    } else if (op == "set") {
-      c.type = Command::Type::kSet;
-      if (w.size() != 3) {
-        ok = false;
-        why = "'set' takes a name and a value";
-      } else if (!hooks.HasValue(w[1])) {
-        ok = false;
-        why = "unknown value '" + w[1] + "'";
-      } else if (!ParseDouble(w[2], &c.value)) {
-        ok = false;
-        why = "bad number '" + w[2] + "'";
-      }
-      if (ok) c.name = w[1];
-    } else if (op == "goto") {
-      c.type = Command::Type::kGoto;
-      ok = w.size() == 2 && world.FindRoom(w[1]) >= 0;
-      if (!ok) why = w.size() == 2 ? "unknown room '" + w[1] + "'" : "'goto' takes one room";
-      if (ok) c.name = w[1];
-    } else if (op == "dump") {
-      const std::string what = w.size() > 1 ? w[1] : "";
-      if (what == "state" && w.size() == 2) {
-        c.type = Command::Type::kDumpState;
-      } else if (what == "texts" && w.size() == 2) {
-        c.type = Command::Type::kDumpTexts;
-      } else if (what == "sounds" && w.size() == 2) {
-        c.type = Command::Type::kDumpSounds;
-      } else if (what == "instances") {
-        c.type = Command::Type::kDumpInstances;
-        for (size_t i = 2; i < w.size() && ok; ++i) {
-          if (world.FindKind(w[i]) == kNoKind) {
-            ok = false;
-            why = "unknown kind '" + w[i] + "'";
-          }
-          c.kinds.push_back(w[i]);
-        }
-      } else {
-        ok = false;
-        why = "'dump' takes state, instances [KIND ...], texts or sounds";
-      }
-    } else if (op == "screenshot") {
-      c.type = Command::Type::kScreenshot;
-      ok = w.size() == 2;
-      if (!ok) why = "'screenshot' takes one file name";
-      if (ok) c.name = w[1];
-    } else if (op == "quit") {
-      c.type = Command::Type::kQuit;
-      ok = w.size() == 1;
-      if (!ok) why = "'quit' takes nothing";
-    } else {
-      ok = false;
-      why = "unknown command '" + op + "'";
+    switch (ParseLine(raw, ++line_no, world, hooks, c, error)) {
+      case Parsed::kBlank:
+        break;
+      case Parsed::kCommand:
+        out.push_back(std::move(c));
+        break;
+      case Parsed::kFault:
+        return std::nullopt;
     }
-    if (!ok) {
-      if (error) *error = "line " + std::to_string(line_no) + ": " + why;
-      return std::nullopt;
-    }
-    out.push_back(std::move(c));
   }
   return out;
 }
@@ -216,61 +312,94 @@ void Emit(std::ostream& out, const json& j) {
 
 }  // namespace
 
+namespace {
+
+enum class Next { kGoOn, kStop };
+
+Next RunCommand(const Command& c, World& world, GameHooks& hooks, Backend& backend, std::ostream& out,
+                int& status) {
+  switch (c.type) {
+    case Command::Type::kFrames:
+      for (long long i = 0; i < c.count; ++i) {
+        if (!backend.Pump(world)) return Next::kStop;
+        world.RunFrame();
+        backend.Present(world);
+      }
+      break;
+    case Command::Type::kPress:
+    case Command::Type::kMove: {
+      double x = c.x, y = c.y;
+      if (!c.name.empty() && !KindPoint(world, c.name, &x, &y)) {
+        std::cerr << "line " << c.line << ": no " << c.name << " in the room; command skipped\n";
+        status = 1;
+        break;
+      }
+      world.QueuePointer({c.type == Command::Type::kPress ? PointerEvent::Type::kPress : PointerEvent::Type::kMove,
+                          x, y});
+      break;
+    }
+    case Command::Type::kRelease:
+      world.QueuePointer({PointerEvent::Type::kRelease, 0, 0});
+      break;
+    case Command::Type::kSet:
+      hooks.SetValue(c.name, c.value);
+      break;
+    case Command::Type::kGoto:
+      world.EnterRoomNow(world.FindRoom(c.name));
+      break;
+    case Command::Type::kDumpState:
+      Emit(out, {{"frame", world.frame()}, {"room", world.RoomName(world.room())}, {"state", hooks.DumpState()}});
+      break;
+    case Command::Type::kDumpInstances:
+      Emit(out, {{"frame", world.frame()}, {"instances", InstancesJson(world, c.kinds)}});
+      break;
+    case Command::Type::kDumpTexts:
+      Emit(out, {{"frame", world.frame()}, {"texts", TextsJson(world)}});
+      break;
+    case Command::Type::kDumpSounds:
+      Emit(out, {{"frame", world.frame()}, {"started", world.TakeStartedSounds()}, {"playing", world.audio().Playing()}});
+      break;
+    case Command::Type::kScreenshot:
+      if (!backend.Screenshot(world.last_draw(), c.name)) {
+        std::cerr << "line " << c.line << ": could not write " << c.name << "\n";
+        status = 1;
+      }
+      break;
+    case Command::Type::kQuit:
+      return Next::kStop;
+  }
+  return Next::kGoOn;
+}
+
+}  // namespace
+
+int RunScript(std::string_view text, World& world, GameHooks& hooks, Backend& backend, std::ostream& out) {
+  int status = 0;
+  Command c;
+  std::string error;
+  EachLine(text, [&](std::string_view line, int line_no) {
+    switch (ParseLine(line, line_no, world, hooks, c, &error)) {
+      case Parsed::kBlank:
+        return true;
+      case Parsed::kCommand:
+        return RunCommand(c, world, hooks, backend, out, status) == Next::kGoOn;
+      case Parsed::kFault:
+        break;
+    }
+    // Only a script that was not checked first gets here.
+    std::cerr << error << "\n";
+    status = 2;
+    return false;
+  });
+  out.flush();
+  return status;
+}
+
 int RunScript(const std::vector<Command>& script, World& world, GameHooks& hooks, Backend& backend,
               std::ostream& out) {
   int status = 0;
   for (const Command& c : script) {
-    switch (c.type) {
-      case Command::Type::kFrames:
-        for (long long i = 0; i < c.count; ++i) {
-          if (!backend.Pump(world)) return status;
-          world.RunFrame();
-          backend.Present(world);
-        }
-        break;
-      case Command::Type::kPress:
-      case Command::Type::kMove: {
-        double x = c.x, y = c.y;
-        if (!c.name.empty() && !KindPoint(world, c.name, &x, &y)) {
-          std::cerr << "line " << c.line << ": no " << c.name << " in the room; command skipped\n";
-          status = 1;
-          break;
-        }
-        world.QueuePointer({c.type == Command::Type::kPress ? PointerEvent::Type::kPress : PointerEvent::Type::kMove,
-                            x, y});
-        break;
-      }
-      case Command::Type::kRelease:
-        world.QueuePointer({PointerEvent::Type::kRelease, 0, 0});
-        break;
-      case Command::Type::kSet:
-        hooks.SetValue(c.name, c.value);
-        break;
-      case Command::Type::kGoto:
-        world.EnterRoomNow(world.FindRoom(c.name));
-        break;
-      case Command::Type::kDumpState:
-        Emit(out, {{"frame", world.frame()}, {"room", world.RoomName(world.room())}, {"state", hooks.DumpState()}});
-        break;
-      case Command::Type::kDumpInstances:
-        Emit(out, {{"frame", world.frame()}, {"instances", InstancesJson(world, c.kinds)}});
-        break;
-      case Command::Type::kDumpTexts:
-        Emit(out, {{"frame", world.frame()}, {"texts", TextsJson(world)}});
-        break;
-      case Command::Type::kDumpSounds:
-        Emit(out, {{"frame", world.frame()}, {"started", world.TakeStartedSounds()}, {"playing", world.audio().Playing()}});
-        break;
-      case Command::Type::kScreenshot:
-        if (!backend.Screenshot(world.last_draw(), c.name)) {
-          std::cerr << "line " << c.line << ": could not write " << c.name << "\n";
-          status = 1;
-        }
-        break;
-      case Command::Type::kQuit:
-        out.flush();
-        return status;
-    }
+    if (RunCommand(c, world, hooks, backend, out, status) == Next::kStop) break;
   }
   out.flush();
   return status;

@@ -1,6 +1,7 @@
 // The scripted driver: parses a test script, checks it whole, runs it and prints JSON dumps.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ class GameHooks {
   virtual ~GameHooks() = default;
   virtual bool HasValue(std::string_view name) const = 0;
   virtual bool SetValue(std::string_view name, double value) = 0;
+  // True for a value that names an instance: `set` then takes a whole number that fits an instance id.
+  virtual bool IsReference(std::string_view) const { return false; }
   virtual nlohmann::ordered_json DumpState() const = 0;  // an object: name → number (or id / null)
 };
 
@@ -43,12 +46,22 @@ struct Command {
   std::vector<std::string> kinds; // dump instances
 };
 
-// Parses and checks a whole script. On the first fault returns nothing and sets `error` to
-// "line N: what is wrong".
+// A script is text: larger than this, or with a NUL byte, it is refused before it is read any further.
+constexpr std::size_t kMaxScriptBytes = 256 * 1024 * 1024;
+
+// Reads a script file, or standard input for "-". A folder, a device without end, a binary file or a file over
+// kMaxScriptBytes gives false and `error` says why; nothing past the bound is read.
+bool ReadScript(const std::string& path, std::string* text, std::string* error);
+
+// Checks a whole script. On the first fault returns false and sets `error` to "line N: what is wrong".
+// Nothing is kept, so a script of any length costs only its text.
+bool CheckScript(std::string_view text, const World& world, const GameHooks& hooks, std::string* error);
+// Parses and checks a whole script into its commands (tests).
 std::optional<std::vector<Command>> ParseScript(std::istream& in, const World& world, const GameHooks& hooks,
                                                 std::string* error);
 
 // Runs a checked script. Dumps go to `out`, one JSON object a line. Returns the exit status.
+int RunScript(std::string_view text, World& world, GameHooks& hooks, Backend& backend, std::ostream& out);
 int RunScript(const std::vector<Command>& script, World& world, GameHooks& hooks, Backend& backend,
               std::ostream& out);
 

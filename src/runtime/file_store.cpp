@@ -1,175 +1,178 @@
-// The INI file store: each file parsed once and kept in memory, changed files handed to the save writer.
+// The INI file store: each file parsed once and kept in memory, each frame's changed files handed to the writer.
 #include "runtime/file_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cassert>
-#include <cerrno>
 #include <map>
-#include <system_error>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "runtime/check.h"
 #include "runtime/ini_text.h"
+#include "runtime/save_folder.h"
+#include "runtime/save_journal.h"
 #include "runtime/save_writer.h"
 
 namespace rt {
 namespace {
 
 constexpr int kFramesPerDurablePass = 30;  // about a second
-constexpr int kMaxKeptAside = 99;          // NAME.bad-1 … NAME.bad-99; past that a broken file is replaced
-
-std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
-
-// Creates the folder and its missing parents, private to the player.
-bool MakeFolder(const std::string& path, int& error) {
-  for (std::size_t i = 1; i <= path.size(); ++i) {
-    if (i < path.size() && path[i] != '/') continue;
-    if (::mkdir(path.substr(0, i).c_str(), 0700) != 0 && errno != EEXIST) {
-      error = errno;
-      return false;
-    }
-  }
-  struct stat info;
-  error = ENOTDIR;
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-enum class Found { kNothing, kBytes, kUnreadable };
-
-// Opens without blocking, so that a pipe named like a save cannot hang the game, and reads at most one byte
-// past the bound, so that an oversized file is refused without reading it whole.
-Found ReadBounded(const std::string& path, std::string& bytes, std::string& why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return Found::kNothing;
-    why = "it cannot be opened: " + ErrorText(errno);
-    return Found::kUnreadable;
-  }
-  struct stat info;
-  Found found = Found::kBytes;
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    why = "it is not a regular file";
-    found = Found::kUnreadable;
-  }
-  bytes.resize(kMaxIniBytes + 1);
-  std::size_t size = 0;
-  while (found == Found::kBytes && size < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
-    if (n > 0) {
-      size += static_cast<std::size_t>(n);
-    } else if (n == 0) {
-      break;
-    } else if (errno != EINTR) {
-      why = "reading it failed: " + ErrorText(errno);
-      found = Found::kUnreadable;
-    }
-  }
-  ::close(fd);
-  bytes.resize(size);
-  return found;
-}
-
-// Moves a file that cannot be read out of the way, so the next save does not destroy it. Returns its new name.
-std::string KeepAside(const std::string& path) {
-  for (int n = 1; n <= kMaxKeptAside; ++n) {
-    std::string aside = path + ".bad-" + std::to_string(n);
-    struct stat info;
-    if (::lstat(aside.c_str(), &info) == 0) continue;
-    if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
-    break;
-  }
-  return {};
-}
-
-bool IsPlainName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\0", 2)) == name.npos;
-}
 
 }  // namespace
 
 struct IniDoc {
+  FileStore::Impl* store = nullptr;
+  std::string name;
   IniTable table;
-  SaveWriter* writer = nullptr;  // null while the file lives in memory only
-  SaveWriter::Slot* slot = nullptr;
+  SaveWriter::Slot* slot = nullptr;  // null while the file lives in memory only
   std::string handed;     // the bytes last handed to the writer, at first those of the loaded file
   std::string formatted;  // the next version, kept to reuse its buffer
-  bool rewrite = false;   // read from the backup: the main file must be written again even if nothing changes
-
-  void Hand() {
-    if (!writer) return;
-    const bool changed = table.TakeChanged();
-    if (!changed && !rewrite) return;
-    rewrite = false;
-    table.Format(formatted);
-    if (formatted == handed) return;
-    handed.swap(formatted);
-    writer->Hand(slot, handed);
-  }
+  bool rewrite = false;   // not read cleanly from NAME: written again at the first close even if nothing changes
+  bool hold = false;      // NAME is there but cannot be read now: left alone, not saved in this run
+  bool in_frame = false;  // among the files of this frame
 };
 
 struct FileStore::Impl {
   std::string dir;
-  std::string folder;  // dir without a trailing slash
   FailureLog log;
+  std::optional<SaveFolder> folder;
   std::map<std::string, std::unique_ptr<IniDoc>, std::less<>> docs;
+  std::map<std::string, std::string, std::less<>> from_journal;  // an unfinished journal's files, read in place
+  std::vector<IniDoc*> frame;                                  // closed with new bytes since the last Tick
+  SaveWriter::Batch batch;
   std::unique_ptr<SaveWriter> writer;  // declared after the docs and the log, so it stops before they go
   int frames = 0;
 
   std::unique_ptr<IniDoc> Load(std::string_view name);
-  bool TryLoad(const std::string& path, IniTable& table);
+  enum class Loaded { kClean, kDamaged, kNone, kNotNow };
+  Loaded TryLoad(const std::string& name, IniTable& table);
+  void Closed(IniDoc& doc);
+  void EndFrame();
 };
 
 // The newest copy that reads wins: NAME, else NAME.bak, else nothing (every Read gets its fallback).
 std::unique_ptr<IniDoc> FileStore::Impl::Load(std::string_view name) {
   auto doc = std::make_unique<IniDoc>();
-  assert(IsPlainName(name) && "a save file name is a plain file name, without folders");
-  if (!writer || !IsPlainName(name)) return doc;
-  const std::string path = folder + '/' + std::string(name);
-  if (TryLoad(path, doc->table)) {
-    doc->table.Format(doc->handed);
-  } else if (TryLoad(path + ".bak", doc->table)) {
-    doc->rewrite = true;  // `handed` stays empty, so the first close puts the main file back
+  doc->store = this;
+  doc->name = name;
+  RT_CHECK(IsPlainName(name) && name != kJournalName, "a save file name is a plain file name, without folders");
+  if (!folder || folder->state() == SaveFolder::State::kBroken || !IsPlainName(name) || name == kJournalName) {
+    return doc;
   }
-  doc->writer = writer.get();
-  doc->slot = writer->AddFile(name);
+  bool main_good = false, hold_backup = false;
+  if (const auto it = from_journal.find(name); it != from_journal.end()) {
+    ParseIni(it->second, doc->table);  // the writer puts these bytes in place before anything newer
+    doc->table.Format(doc->handed);
+  } else {
+    const std::string bak = doc->name + ".bak";
+    const Loaded main = TryLoad(doc->name, doc->table);
+    if (main == Loaded::kClean) {
+      doc->table.Format(doc->handed);
+      main_good = true;
+    } else if (main == Loaded::kDamaged) {
+      // The backup stays the last whole copy: this run's saves, partly defaults, do not replace it.
+      hold_backup = folder->Exists(bak);
+      doc->rewrite = true;
+    } else {
+      const Loaded backup = TryLoad(bak, doc->table);
+      const bool restored = backup == Loaded::kClean || backup == Loaded::kDamaged;
+      // A main file that cannot be read now stays as it is; saving over it needs a copy that did read.
+      doc->rewrite = restored && main != Loaded::kNotNow;
+      doc->hold = !restored && main == Loaded::kNotNow;
+      hold_backup = backup == Loaded::kNotNow;
+      if (main == Loaded::kNotNow) {
+        const std::string path = folder->path() + '/' + doc->name;
+        log.Report("not-now:" + path, "save file " + path + " cannot be read now; it stays as it is and " +
+                                          (restored ? "its backup stands in for this run" : "is not saved in this run"));
+      }
+    }
+  }
+  if (writer) doc->slot = writer->AddFile(name, main_good, hold_backup);
   return doc;
 }
 
-bool FileStore::Impl::TryLoad(const std::string& path, IniTable& table) {
+FileStore::Impl::Loaded FileStore::Impl::TryLoad(const std::string& name, IniTable& table) {
   std::string bytes, why;
-  const Found found = ReadBounded(path, bytes, why);
-  if (found == Found::kNothing) return false;
+  const SaveFolder::Found found = folder->Read(name, kMaxIniBytes, bytes, why);
+  const std::string path = folder->path() + '/' + name;
+  if (found == SaveFolder::Found::kNothing) return Loaded::kNone;
+  if (found == SaveFolder::Found::kNotNow) return Loaded::kNotNow;
   IniTable read;
-  if (found == Found::kBytes) {
-    const char* reason = ParseIni(bytes, read);
-    if (!reason) {
-      table = std::move(read);
-      return true;
-    }
-    why = reason;
+  IniRead parsed;
+  if (found == SaveFolder::Found::kBytes) {
+    parsed = ParseIni(bytes, read);
+    why = parsed.why ? parsed.why : "";
   }
-  const std::string aside = KeepAside(path);
-  log.Report("unreadable:" + path, "save file " + path + " cannot be read (" + why + "); " +
-                                       (aside.empty() ? "it could not be moved aside and will be replaced"
-                                                      : "kept as " + aside));
-  return false;
+  const bool usable = parsed.entries > 0;
+  if (usable && parsed.damaged_lines == 0) {
+    table = std::move(read);
+    return Loaded::kClean;
+  }
+  // A damaged file keeps its good keys; a copy of it is kept aside, for it is about to be rewritten.
+  std::string aside;
+  if (folder->writable()) aside = usable ? folder->KeepCopyAside(name) : "";
+  if (folder->writable() && aside.empty()) aside = folder->KeepAside(name);
+  const std::string kept = aside.empty() ? "it could not be kept aside and will be replaced" : "kept as " + aside;
+  if (usable) {
+    log.Report("damaged:" + path, "save file " + path + " is damaged (" + why + "): " +
+                                      std::to_string(parsed.damaged_lines) + " lines skipped, the rest read; " + kept);
+    table = std::move(read);
+    return Loaded::kDamaged;
+  }
+  log.Report("unreadable:" + path, "save file " + path + " cannot be read (" + why + "); " + kept);
+  return Loaded::kNone;
+}
+
+void FileStore::Impl::Closed(IniDoc& doc) {
+  if (doc.table.fresh()) doc.table.EndFresh();
+  const bool changed = doc.table.TakeChanged();
+  if (!doc.slot || doc.hold || (!changed && !doc.rewrite)) return;
+  doc.table.Format(doc.formatted);
+  if (doc.formatted.size() > kMaxIniBytes) {
+    // Never a file the reader would refuse: keys the game no longer writes go first.
+    doc.table.DropUntouched();
+    doc.table.TakeChanged();
+    doc.table.Format(doc.formatted);
+  }
+  if (doc.formatted.empty()) return;
+  if (doc.formatted.size() > kMaxIniBytes) {
+    log.Report("too-large:" + doc.name, "save file " + doc.name + " would be larger than 1 MiB; it is not saved");
+    return;
+  }
+  doc.rewrite = false;
+  if (doc.formatted == doc.handed) return;
+  doc.handed.swap(doc.formatted);
+  if (!doc.in_frame) {
+    doc.in_frame = true;
+    frame.push_back(&doc);
+  }
+}
+
+void FileStore::Impl::EndFrame() {
+  if (frame.empty()) return;
+  batch.clear();
+  for (IniDoc* doc : frame) {
+    batch.emplace_back(doc->slot, &doc->handed);
+    doc->in_frame = false;
+  }
+  frame.clear();
+  writer->Hand(batch);
 }
 
 FileStore::FileStore(std::string dir) : impl_(std::make_unique<Impl>()) {
   impl_->dir = std::move(dir);
   if (impl_->dir.empty()) return;
-  impl_->folder = impl_->dir;
-  while (impl_->folder.size() > 1 && impl_->folder.back() == '/') impl_->folder.pop_back();
-  int error = 0;
-  if (!MakeFolder(impl_->folder, error)) {
-    impl_->log.Report("folder", "cannot create the save folder " + impl_->folder + ": " + ErrorText(error));
-  }
-  impl_->writer = std::make_unique<SaveWriter>(impl_->folder, impl_->log);
+  SaveFolder& folder = impl_->folder.emplace(impl_->dir);
+  if (!folder.why().empty()) impl_->log.Report("folder", folder.why());
+  if (!folder.writable()) return;
+  folder.RemoveStrayTemporaries();
+  UnfinishedJournal journal = TakeUnfinishedJournal(folder, impl_->log);
+  for (const JournalFile& file : journal.files) impl_->from_journal.emplace(file.name, file.bytes);
+  impl_->writer = std::make_unique<SaveWriter>(folder, impl_->log, std::move(journal));
 }
 
-FileStore::~FileStore() = default;
+FileStore::~FileStore() {
+  if (impl_->writer) impl_->EndFrame();
+}
 
 IniFile FileStore::Open(std::string_view name) {
   auto it = impl_->docs.find(name);
@@ -177,16 +180,30 @@ IniFile FileStore::Open(std::string_view name) {
   return IniFile(it->second.get());
 }
 
+IniFile FileStore::OpenFresh(std::string_view name) {
+  IniFile file = Open(name);
+  file.doc_->table.BeginFresh();
+  return file;
+}
+
 const std::string& FileStore::dir() const { return impl_->dir; }
 
+bool FileStore::locked_out() const {
+  return impl_->folder && impl_->folder->state() == SaveFolder::State::kInUse;
+}
+
 void FileStore::Tick() {
-  if (!impl_->writer || ++impl_->frames < kFramesPerDurablePass) return;
+  if (!impl_->writer) return;
+  impl_->EndFrame();
+  if (++impl_->frames < kFramesPerDurablePass) return;
   impl_->frames = 0;
   impl_->writer->RequestDurable();
 }
 
 void FileStore::Sync() {
-  if (impl_->writer) impl_->writer->Sync();
+  if (!impl_->writer) return;
+  impl_->EndFrame();
+  impl_->writer->Sync();
 }
 
 IniFile::IniFile(IniDoc* doc) : doc_(doc) {}
@@ -196,19 +213,23 @@ IniFile::IniFile(IniFile&& other) noexcept : doc_(std::exchange(other.doc_, null
 IniFile::~IniFile() { Close(); }
 
 double IniFile::Read(std::string_view section, std::string_view key, double fallback) const {
-  assert(doc_ && "IniFile::Read after Close: open the file again");
+  RT_CHECK(doc_, "IniFile::Read after Close: open the file again");
+  RT_CHECK((!doc_ || !doc_->table.fresh()), "a file opened fresh is for writing: open it with Open to read it");
   if (!doc_) return fallback;
   const IniEntry* entry = doc_->table.Find(section, key);
   return entry && entry->is_number ? entry->value : fallback;
 }
 
 void IniFile::Write(std::string_view section, std::string_view key, double value) {
-  assert(doc_ && "IniFile::Write after Close: open the file again");
+  RT_CHECK(doc_, "IniFile::Write after Close: open the file again");
   if (doc_) doc_->table.Set(section, key, value);
 }
 
 void IniFile::Close() {
-  if (doc_) std::exchange(doc_, nullptr)->Hand();
+  if (doc_) {
+    IniDoc* doc = std::exchange(doc_, nullptr);
+    doc->store->Closed(*doc);
+  }
 }
 
 }  // namespace rt

@@ -32,18 +32,24 @@ class IniFile {
 
 class FileStore {
  public:
-  // `dir` is created if needed. An empty dir keeps everything in memory (tests).
+  // `dir` is created if needed and locked for this game. An empty dir keeps everything in memory (tests).
   explicit FileStore(std::string dir);
   ~FileStore();  // writes out and flushes everything still pending
   FileStore(const FileStore&) = delete;
   FileStore& operator=(const FileStore&) = delete;
 
   IniFile Open(std::string_view name);
+  // For a file written whole: once closed it holds exactly the keys written since this open, in their order,
+  // whatever it held before. It is for writing only.
+  IniFile OpenFresh(std::string_view name);
   const std::string& dir() const;
+  // Another game holds the save folder: this one reads the saves but never writes them. Said once on stderr.
+  bool locked_out() const;
 
-  // Once a frame from the frame loop; makes the written files durable about once a second.
+  // Once at the end of every frame: the files closed during the frame go to the writer together, and
+  // about once a second the written files are made durable.
   void Tick();
-  // Waits until every handed-over file is on disk and durable (quit, focus loss, tests).
+  // Waits until every closed file is on disk and durable (quit, focus loss, tests).
   void Sync();
 
   struct Impl;

@@ -1,35 +1,37 @@
-// The save writer thread: atomic replacement of save files, durability passes and the backup copies.
+// The save writer thread: frames committed through the journal, durability passes, backups, room on a full disk.
 #include "runtime/save_writer.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <system_error>
 
 namespace rt {
 
 struct SaveWriter::Slot {
-  std::string path, tmp, bak, bak_tmp;
+  std::string name, bak;
+  bool main_good = false;  // the writer thread's own once the thread has seen the slot
+  bool hold_backup = false;
   // Guarded by the mutex.
   std::string pending_bytes;
   bool pending = false;
   // The writer thread's own.
-  std::string writing;  // the version being written, kept after a failure for the next attempt
+  std::string latest;   // the newest version handed over
+  bool dirty = false;   // `latest` is not yet in place, nor in the journal
   std::string on_disk;  // what NAME holds since the last successful write
-  bool unflushed = false;
-  bool failed = false;
+  bool unflushed = false, bak_stale = false, bak_gone = false;
 };
 
-void FailureLog::Report(std::string_view kind, std::string_view line) {
-  std::lock_guard lock(mutex_);
-  if (!seen_.emplace(kind).second) return;
-  std::fprintf(stderr, "frogmine: %.*s\n", static_cast<int>(line.size()), line.data());
+SaveWriter::SaveWriter(SaveFolder& folder, FailureLog& log, UnfinishedJournal unfinished)
+    : folder_(folder), log_(log) {
+  for (JournalFile& file : unfinished.files) {
+    Slot* slot = AddFile(file.name, false, false);
+    slot->latest = file.bytes;
+    journaled_.emplace_back(slot, std::move(file.bytes));
+  }
+  journal_began_ = true;  // a journal of an earlier run: its renames may have stopped half way
+  journal_unread_ = unfinished.unread;
+  durable_wanted_ = !journaled_.empty();
+  thread_ = std::thread([this] { Run(); });
 }
-
-SaveWriter::SaveWriter(std::string dir, FailureLog& log)
-    : dir_(std::move(dir)), log_(log), thread_([this] { Run(); }) {}
 
 SaveWriter::~SaveWriter() {
   Sync();
@@ -41,23 +43,28 @@ SaveWriter::~SaveWriter() {
   thread_.join();
 }
 
-SaveWriter::Slot* SaveWriter::AddFile(std::string_view name) {
-  auto slot = std::make_unique<Slot>();
-  slot->path = dir_ + '/' + std::string(name);
-  slot->tmp = slot->path + ".tmp";
-  slot->bak = slot->path + ".bak";
-  slot->bak_tmp = slot->bak + ".tmp";
+SaveWriter::Slot* SaveWriter::AddFile(std::string_view name, bool main_good, bool hold_backup) {
   std::lock_guard lock(mutex_);
+  for (const auto& slot : slots_) {
+    if (slot->name == name) return slot.get();
+  }
+  auto slot = std::make_unique<Slot>();
+  slot->name = name;
+  slot->bak = slot->name + ".bak";
+  slot->main_good = main_good;
+  slot->hold_backup = hold_backup;
   return slots_.emplace_back(std::move(slot)).get();
 }
 
-void SaveWriter::Hand(Slot* slot, std::string_view bytes) {
+void SaveWriter::Hand(const Batch& batch) {
   {
     std::lock_guard lock(mutex_);
-    slot->pending_bytes.assign(bytes);
-    if (!slot->pending) {
-      slot->pending = true;
-      queue_.push_back(slot);
+    for (const auto& [slot, bytes] : batch) {
+      slot->pending_bytes.assign(*bytes);
+      if (!slot->pending) {
+        slot->pending = true;
+        queue_.push_back(slot);
+      }
     }
   }
   wake_.notify_one();
@@ -79,33 +86,31 @@ void SaveWriter::Sync() {
 }
 
 void SaveWriter::Run() {
-  std::vector<Slot*> batch;
+  std::vector<Slot*> taken;
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [&] { return !queue_.empty() || durable_wanted_ || sync_asked_ != sync_done_ || stop_; });
     if (stop_ && queue_.empty()) return;
-    batch.swap(queue_);
-    for (Slot* slot : batch) {
-      slot->writing.swap(slot->pending_bytes);
+    // Whole frames were queued under the lock, so what is taken here is the state of the newest one.
+    taken.swap(queue_);
+    for (Slot* slot : taken) {
+      slot->latest.swap(slot->pending_bytes);
       slot->pending = false;
+      slot->dirty = true;
+    }
+    taken.clear();
+    if (all_.size() != slots_.size()) {
+      all_.clear();
+      for (const auto& slot : slots_) all_.push_back(slot.get());
     }
     const bool durable = durable_wanted_ || sync_asked_ != sync_done_;
     const std::uint64_t asked = sync_asked_;
     durable_wanted_ = false;
     lock.unlock();
 
-    for (Slot* slot : batch) Write(slot);
-    batch.clear();
-    if (durable) {
-      // A failed file is tried again here rather than at once, so a full disk costs one attempt a second.
-      std::vector<Slot*> failed;
-      failed.swap(failed_);
-      for (Slot* slot : failed) {
-        slot->failed = false;
-        Write(slot);
-      }
-      MakeDurable();
-    }
+    // After a failure (a full disk, say) saving is tried again once a second rather than every frame.
+    if (durable || !backing_off_) backing_off_ = !Commit();
+    if (durable) MakeDurable();
 
     lock.lock();
     sync_done_ = asked;
@@ -113,71 +118,177 @@ void SaveWriter::Run() {
   }
 }
 
-void SaveWriter::Write(Slot* slot) {
-  const bool was_failing = slot->failed;
-  slot->failed = !Replace(slot->path, slot->tmp, slot->writing, false);
-  if (slot->failed && !was_failing) failed_.push_back(slot);
-  if (!slot->failed && was_failing) std::erase(failed_, slot);
-  if (slot->failed) return;
-  slot->on_disk.swap(slot->writing);
+bool SaveWriter::Commit() {
+  // A journal on disk goes in first, whole: anything newer is merged into the next one.
+  if (!journaled_.empty() && FinishJournal() == Applied::kFailed) return false;
+  dirty_.clear();
+  for (Slot* slot : all_) {
+    if (slot->dirty) dirty_.push_back(slot);
+  }
+  if (dirty_.empty()) return true;
+  if ((dirty_.size() > 1 || journal_unread_) && dirty_.size() <= kMaxJournalFiles) {
+    const int error = WriteJournal();
+    if (!error) {
+      const Applied applied = FinishJournal();
+      if (applied != Applied::kNotBegun) return applied == Applied::kDone;
+    } else if (!IsNoSpace(error)) {
+      return false;
+    }
+  }
+  if (dirty_.size() > 1) {
+    // No room for the journal beside the files: each file still goes in whole, one after the other.
+    log_.Report("one-by-one", "the save files of " + folder_.path() +
+                                  " do not fit in one frame journal: they are replaced one by one (reported once)");
+  }
+  if (journal_unread_ && folder_.Remove(kJournalName) == 0) journal_unread_ = false;
+  for (Slot* slot : dirty_) {
+    if (!WriteMain(slot, slot->latest)) return false;
+    slot->dirty = false;
+  }
+  return true;
+}
+
+int SaveWriter::WriteJournal() {
+  std::vector<std::pair<std::string_view, std::string_view>> files;
+  for (Slot* slot : dirty_) files.emplace_back(slot->name, slot->latest);
+  EncodeJournal(files, journal_);
+  if (journal_.size() > kMaxJournalBytes) return ENOSPC;  // more than a start would read back
+  const int error = WithRoom([&] { return folder_.Replace(kJournalName, journal_, false); });
+  if (error) {
+    Fail("write", kJournalName, error);
+    return error;
+  }
+  journaled_.clear();
+  for (Slot* slot : dirty_) {
+    journaled_.emplace_back(slot, slot->latest);
+    slot->dirty = false;
+  }
+  journal_began_ = false;
+  return 0;
+}
+
+SaveWriter::Applied SaveWriter::FinishJournal() {
+  std::size_t done = 0;
+  for (; done < journaled_.size(); ++done) {
+    Slot* slot = journaled_[done].first;
+    std::string& bytes = journaled_[done].second;
+    const int error = WithRoom([&] { return folder_.Replace(slot->name, bytes, false); });
+    if (error) {
+      Fail("write", slot->name, error);
+      if (!journal_began_ && IsNoSpace(error)) {
+        // Nothing of it is in place yet: its space goes back, and its files are saved another way.
+        folder_.Remove(kJournalName);
+        for (auto& [again, unused] : journaled_) again->dirty = true;
+        journaled_.clear();
+        return Applied::kNotBegun;
+      }
+      journaled_.erase(journaled_.begin(), journaled_.begin() + static_cast<std::ptrdiff_t>(done));
+      return Applied::kFailed;
+    }
+    journal_began_ = true;
+    Placed(slot, std::move(bytes));
+  }
+  journaled_.clear();
+  const int error = folder_.Remove(kJournalName);
+  if (error && error != ENOENT) Fail("remove", kJournalName, error);
+  journal_unread_ = false;
+  return Applied::kDone;
+}
+
+bool SaveWriter::WriteMain(Slot* slot, const std::string& bytes) {
+  const int error = WithRoom([&] { return folder_.Replace(slot->name, bytes, false); });
+  if (error) {
+    Fail("write", slot->name, error);
+    return false;
+  }
+  Placed(slot, bytes);
+  return true;
+}
+
+void SaveWriter::Placed(Slot* slot, std::string bytes) {
+  slot->on_disk = std::move(bytes);
+  slot->main_good = true;
   if (!slot->unflushed) {
     slot->unflushed = true;
     unflushed_.push_back(slot);
   }
 }
 
-void SaveWriter::MakeDurable() {
-  if (unflushed_.empty()) return;
-  for (Slot* slot : unflushed_) {
-    // Any descriptor of the file flushes its data; the one that wrote it is long closed.
-    const int fd = ::open(slot->path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || ::fsync(fd) != 0) Fail("flush", slot->path, errno);
-    if (fd >= 0) ::close(fd);
-    Replace(slot->bak, slot->bak_tmp, slot->on_disk, true);
-    slot->unflushed = false;
-  }
-  unflushed_.clear();
-  // One flush of the folder makes every rename above durable.
-  const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0 || ::fsync(fd) != 0) Fail("flush", dir_, errno);
-  if (fd >= 0) ::close(fd);
+template <class Write>
+int SaveWriter::WithRoom(Write write) {
+  int error = write();
+  while (IsNoSpace(error) && DropBackupForRoom()) error = write();
+  return error;
 }
 
-bool SaveWriter::Replace(const std::string& path, const std::string& tmp, std::string_view bytes, bool flush) {
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    Fail("create", tmp, errno);
-    return false;
+// The main files come first: on a full disk the backup of a file whose main copy is good gives its room.
+bool SaveWriter::DropBackupForRoom() {
+  for (Slot* slot : all_) {
+    if (!slot->main_good || slot->hold_backup || slot->bak_gone) continue;
+    slot->bak_gone = true;
+    if (folder_.Remove(slot->bak) != 0) continue;
+    slot->bak_stale = true;
+    log_.Report("backup-room", "the disk of " + folder_.path() +
+                                   " is full: backups make room for the save files (reported once)");
+    return true;
   }
-  const char* failed = nullptr;
-  int error = 0;
-  const auto fail = [&](const char* what) {
-    failed = what;
-    error = errno;
-  };
-  while (!failed && !bytes.empty()) {
-    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n == 0 || errno != EINTR) {
-      if (n == 0) errno = ENOSPC;
-      fail("write");
-    }
-  }
-  if (!failed && flush && ::fsync(fd) != 0) fail("flush");
-  // close reports delayed write errors, a full disk among them on some file systems.
-  if (::close(fd) != 0 && !failed) fail("close");
-  if (!failed && ::rename(tmp.c_str(), path.c_str()) != 0) fail("rename");
-  if (!failed) return true;
-  Fail(failed, tmp, error);
-  ::unlink(tmp.c_str());
   return false;
 }
 
-void SaveWriter::Fail(std::string_view what, const std::string& path, int error) {
-  const std::string reason = std::error_code(error, std::generic_category()).message();
+// A backup may take room only while the next save of every main file, journal and all, still fits beside it.
+bool SaveWriter::RoomForBackup(std::size_t size) const {
+  std::uint64_t free = 0, block = 0;
+  if (!folder_.FreeSpace(free, block)) return true;
+  const auto blocks = [block](std::uint64_t bytes) { return (bytes + block - 1) / block * block; };
+  std::uint64_t journal = 64, largest = 0;
+  for (const Slot* slot : all_) {
+    journal += slot->on_disk.size() + slot->name.size() + 24;
+    largest = std::max<std::uint64_t>(largest, slot->on_disk.size());
+  }
+  return free >= blocks(size) + blocks(journal) + blocks(largest) + block;
+}
+
+void SaveWriter::MakeDurable() {
+  if (!unflushed_.empty()) {
+    for (Slot* slot : unflushed_) {
+      if (const int error = folder_.FlushFile(slot->name)) Fail("flush", slot->name, error);
+      slot->unflushed = false;
+      slot->bak_stale = true;
+    }
+    unflushed_.clear();
+    // One flush of the folder makes every rename above durable.
+    if (const int error = folder_.Flush()) Fail("flush", folder_.path(), error);
+  }
+  // Backups are refreshed only once every main file is current.
+  if (!journaled_.empty()) return;
+  for (const Slot* slot : all_) {
+    if (slot->dirty) return;
+  }
+  bool wrote = false;
+  for (Slot* slot : all_) {
+    if (!slot->bak_stale || slot->hold_backup || slot->on_disk.empty()) continue;
+    if (!RoomForBackup(slot->on_disk.size())) {
+      log_.Report("backup-wait", "the disk of " + folder_.path() +
+                                     " is nearly full: backups wait until there is room (reported once)");
+      break;
+    }
+    if (const int error = folder_.Replace(slot->bak, slot->on_disk, true)) {
+      Fail("write", slot->bak, error);
+      if (IsNoSpace(error)) break;
+      continue;
+    }
+    slot->bak_stale = slot->bak_gone = false;
+    wrote = true;
+  }
+  if (wrote) {
+    if (const int error = folder_.Flush()) Fail("flush", folder_.path(), error);
+  }
+}
+
+void SaveWriter::Fail(std::string_view what, std::string_view name, int error) {
   log_.Report(std::string(what) + ':' + std::to_string(error),
-              "cannot " + std::string(what) + ' ' + path + ": " + reason + " (saving goes on, reported once)");
+              "cannot " + std::string(what) + ' ' + folder_.path() + '/' + std::string(name) + ": " +
+                  ErrorText(error) + " (saving goes on, reported once)");
 }
 
 }  // namespace rt

@@ -1,57 +1,65 @@
-// The save writer: a thread that replaces save files whole, latest version first, and makes them durable.
+// The save writer: a thread that puts each frame's files in place together, latest frame first, and makes them
+// durable with their backups.
 #pragma once
 
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "runtime/save_folder.h"
+#include "runtime/save_journal.h"
 
 namespace rt {
 
-// Prints each kind of failure once to stderr, one line, so a broken disk cannot flood the log. Thread-safe.
-class FailureLog {
- public:
-  void Report(std::string_view kind, std::string_view line);
-
- private:
-  std::mutex mutex_;
-  std::set<std::string, std::less<>> seen_;
-};
-
-// Writes NAME.tmp, checks every write and the close, and renames it over NAME, so a kill leaves the old or
-// the new contents. On a durability request the files written since the last one are flushed, copied to
-// NAME.bak (the last durable contents, which the loader falls back on) and the folder is flushed.
+// A frame's files go in through the frame journal when there are several (a single file is renamed into place
+// on its own), so a kill leaves the old frame or the new one. Frames not yet written when a newer one arrives
+// are merged into it. On a durability request the files written since the last one are flushed, and once every
+// main file is current their NAME.bak copies are refreshed, if the disk keeps room for the next main save.
 class SaveWriter {
  public:
   struct Slot;
+  using Batch = std::vector<std::pair<Slot*, const std::string*>>;
 
-  SaveWriter(std::string dir, FailureLog& log);
+  // `unfinished`: a journal a crash left, put in place before anything else.
+  SaveWriter(SaveFolder& folder, FailureLog& log, UnfinishedJournal unfinished);
   ~SaveWriter();  // writes what is pending, makes it durable, stops the thread
   SaveWriter(const SaveWriter&) = delete;
   SaveWriter& operator=(const SaveWriter&) = delete;
 
-  // The slot of one file in the folder, valid as long as the writer.
-  Slot* AddFile(std::string_view name);
-  // Queues the file's new contents; a version not yet written is replaced. Never waits for the disk.
-  void Hand(Slot* slot, std::string_view bytes);
+  // The slot of one file, valid as long as the writer. `main_good`: NAME holds a good copy, so its backup may
+  // go to make room on a full disk. `hold_backup`: NAME.bak is the last good copy of a damaged NAME and is not
+  // replaced in this run.
+  Slot* AddFile(std::string_view name, bool main_good, bool hold_backup);
+  // Queues one frame's files, all or none; a version not yet written is replaced. Never waits for the disk.
+  void Hand(const Batch& batch);
   // Asks for a durability pass without waiting for it.
   void RequestDurable();
   // Waits until everything handed over has been written and made durable, or has failed.
   void Sync();
 
  private:
-  void Run();
-  void Write(Slot* slot);
-  void MakeDurable();
-  bool Replace(const std::string& path, const std::string& tmp, std::string_view bytes, bool flush);
-  void Fail(std::string_view what, const std::string& path, int error);
+  enum class Applied { kDone, kFailed, kNotBegun };
 
-  const std::string dir_;
+  void Run();
+  bool Commit();
+  int WriteJournal();
+  Applied FinishJournal();
+  bool WriteMain(Slot* slot, const std::string& bytes);
+  void Placed(Slot* slot, std::string bytes);
+  template <class Write>
+  int WithRoom(Write write);
+  bool DropBackupForRoom();
+  bool RoomForBackup(std::size_t size) const;
+  void MakeDurable();
+  void Fail(std::string_view what, std::string_view name, int error);
+
+  SaveFolder& folder_;
   FailureLog& log_;
 
   std::mutex mutex_;  // guards everything down to `stop_` and the slots' pending bytes
@@ -63,7 +71,14 @@ class SaveWriter {
   bool stop_ = false;
 
   // The writer thread's own.
-  std::vector<Slot*> unflushed_, failed_;
+  std::vector<Slot*> all_;    // every slot, copied under the lock as slots are added
+  std::vector<Slot*> dirty_;  // scratch: the slots of the commit under way
+  std::vector<std::pair<Slot*, std::string>> journaled_;  // in the journal on disk, not yet renamed into place
+  bool journal_began_ = false;   // some file of the journal on disk may be in place already
+  bool journal_unread_ = false;  // a journal of an earlier run that could not be read: the next save replaces it
+  bool backing_off_ = false;     // a save failed: tried again at the next durability pass, not every frame
+  std::vector<Slot*> unflushed_;
+  std::string journal_;
 
   std::thread thread_;  // last: starts once everything above exists
 };

@@ -61,7 +61,8 @@ void LoadProgress(rt::FileStore& files) {
 }
 
 void SaveProgress(rt::FileStore& files) {
-  rt::IniFile file = files.Open(kProgressFile);
+  // Fresh: the file holds the 36 keys in the table's order, whatever an older file held.
+  rt::IniFile file = files.OpenFresh(kProgressFile);
   for (const NumberField& key : kKeys) file.Write(kProgressSection, key.name, gs.*key.member);
   file.Close();
 }

@@ -16,7 +16,7 @@ std::span<const NumberField> ProgressKeys();
 
 // Reads every key that the file holds over the record; a missing key leaves its value as it is.
 void LoadProgress(rt::FileStore& files);
-// Writes all 36 values, changed or not.
+// Writes all 36 values, changed or not, and nothing else.
 void SaveProgress(rt::FileStore& files);
 
 }  // namespace frog

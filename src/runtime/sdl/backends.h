@@ -65,6 +65,8 @@ class DesktopBackend : public Backend, public Platform {
 
   // Plays until the window closes, at a fixed 30 frames a second of game time.
   void RunInteractive(World& world);
+  // A line shown across the top of the window over every frame, for something the player must know.
+  void SetBanner(const std::string& text);
 
  private:
   void UpdateView();
@@ -80,6 +82,7 @@ class DesktopBackend : public Backend, public Platform {
   bool finger_down_ = false;
   SDL_FingerID finger_ = 0;
   Uint64 last_present_ = 0;
+  DrawList banner_;
 };
 
 }  // namespace rt

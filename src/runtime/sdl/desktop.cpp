@@ -114,7 +114,18 @@ void DesktopBackend::Draw(const World& world) {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   painter_->Paint(world.last_draw());
+  painter_->Paint(banner_);
   SDL_RenderPresent(renderer_);
+}
+
+void DesktopBackend::SetBanner(const std::string& text) {
+  banner_.clear();
+  DrawCmd& back = banner_.emplace_back();
+  back.type = DrawCmd::Type::kRect;
+  back.rect = {Rect{0, 0, kViewWidth, 30}, Color{150, 30, 20}, 0.9, true};
+  DrawCmd& line = banner_.emplace_back();
+  line.type = DrawCmd::Type::kText;
+  line.text = {text, "f_number", 12, 5, kWhite, 1, 1};
 }
 
 void DesktopBackend::Present(const World& world) {
