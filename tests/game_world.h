@@ -1,6 +1,5 @@
 // The one harness of the game's tests: a real game world (the game's kinds, rooms and pictures, headless
-// sound, an optional save folder), a gtest fixture over it, a temporary folder, and the game binary run
-// on a script.
+// sound, an optional save folder), a gtest fixture over it, and the game binary run on a script.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,26 +18,9 @@
 #include "runtime/file_store.h"
 #include "runtime/world.h"
 #include "state/game_state.h"
+#include "temp_dir.h"
 
 namespace frog::testing {
-
-// A fresh folder under the system's temporary folder, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "frogmine-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
 
 const rt::Assets& GameAssets();
 

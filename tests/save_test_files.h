@@ -13,29 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "temp_dir.h"
+
 namespace rt::store_test {
 
 namespace fs = std::filesystem;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "frogmine-store-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-  std::string operator/(std::string_view name) const { return path_ + '/' + std::string(name); }
-
- private:
-  std::string path_;
-};
+using TempDir = frog::testing::TempDir;
 
 // A tmpfs of a few blocks inside a temporary folder; mounting needs root, so `mounted()` may be false.
 class SmallDisk {
