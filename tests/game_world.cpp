@@ -72,6 +72,16 @@ std::string RunBase(const std::string& save_dir) {
 }
 }  // namespace
 
+double ValueOf(const rt::Instance* inst, const char* name) {
+  rt::NamedValues values;
+  inst->DumpValues(values);
+  for (const auto& [n, value] : values) {
+    if (std::string(n) == name) return value;
+  }
+  ADD_FAILURE() << "no value " << name;
+  return 0;
+}
+
 GameRun RunGame(const std::string& script, const std::string& save_dir, std::uint64_t seed) {
   const std::string file = RunBase(save_dir) + ".script";
   std::ofstream(file) << script;

@@ -57,6 +57,9 @@ class GameWorld {
   rt::World world;
 };
 
+// An instance's own named value as the driver dumps it; a failure when the kind keeps no such value.
+double ValueOf(const rt::Instance* inst, const char* name);
+
 // The fixture of the game's tests: a GameWorld without files, reset before each test.
 class GameTest : public ::testing::Test, public GameWorld {
  protected:

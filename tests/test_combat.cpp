@@ -16,15 +16,7 @@ using namespace kind;
 
 class Combat : public FieldTest {
  protected:
-  static double Value(const rt::Instance* inst, const char* name) {
-    rt::NamedValues v;
-    inst->DumpValues(v);
-    for (const auto& [n, value] : v) {
-      if (std::string(n) == name) return value;
-    }
-    ADD_FAILURE() << "no value " << name;
-    return 0;
-  }
+  static double Value(const rt::Instance* inst, const char* name) { return testing::ValueOf(inst, name); }
   static combat::Enemy* AsEnemy(rt::Instance* i) { return static_cast<combat::Enemy*>(i); }
   // Puts an instance where nothing else of the field reaches it.
   rt::Instance* Far(rt::KindId k) { return world_.Create(k, 700, 150); }

@@ -21,15 +21,7 @@ class Monsters : public FieldTest {
  protected:
   // A monster far from the mine, so that only what the test does reaches it.
   rt::Instance* Make(rt::KindId k, double x = 900, double y = 400) { return world_.Create(k, x, y); }
-  static double Value(const rt::Instance* inst, const char* name) {
-    rt::NamedValues v;
-    inst->DumpValues(v);
-    for (const auto& [n, value] : v) {
-      if (std::string(n) == name) return value;
-    }
-    ADD_FAILURE() << "no value " << name;
-    return 0;
-  }
+  static double Value(const rt::Instance* inst, const char* name) { return testing::ValueOf(inst, name); }
   static void SetHealth(rt::Instance* m, double h);
 };
 

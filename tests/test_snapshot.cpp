@@ -285,9 +285,7 @@ TEST(Snapshot, MonstersOfAWaveComeBackWhereTheyStoodAtFullHealth) {
   game.Frames(1);
   std::vector<Spot> after;
   for (rt::Instance* m : game.world.List(ob_anymonster)) {
-    rt::NamedValues v;
-    m->DumpValues(v);
-    EXPECT_EQ(v[0].second, m->kind() == ob_mousez ? 38 : 43) << "full health again";
+    EXPECT_EQ(testing::ValueOf(m, "health1"), m->kind() == ob_mousez ? 38 : 43) << "full health again";
     after.push_back({m->x, m->y});
   }
   const auto by_place = [](const Spot& a, const Spot& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); };

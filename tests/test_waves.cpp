@@ -15,11 +15,7 @@ using namespace kind;
 
 class Waves : public FieldTest {
  protected:
-  double Touch() {
-    rt::NamedValues v;
-    First(ob_adventure)->DumpValues(v);
-    return v.at(0).second;
-  }
+  double Touch() { return testing::ValueOf(First(ob_adventure), "touch"); }
   // Starts a wave from the choice, as a player does.
   void StartWave() {
     Tap(ob_adventure);

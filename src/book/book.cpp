@@ -7,6 +7,7 @@
 #include "combat/boss_tables.h"
 #include "combat/hero_levels.h"
 #include "common/kinds.h"
+#include "common/widgets.h"
 #include "runtime/world.h"
 #include "state/game_state.h"
 #include "state/snapshot_rows.h"
@@ -54,21 +55,11 @@ class Book : public rt::Instance {
   }
 };
 
-constexpr double kTitleStartScale = 0.05, kTitleGrowth = 0.1, kTitleFullScale = 0.95;
-
-class BookName : public rt::Instance {
+// Zooms in like the store's title, and keeps the book free of frogs in every frame.
+class BookName : public ZoomingTitle {
  public:
-  void OnCreate() override {
-    image_speed = 0;
-    xscale = yscale = kTitleStartScale;
-    // Leaving the field for the book is no defeat: what it carried goes without rewards.
-    RemoveAllCarried(world());
-  }
   void OnStep() override {
-    if (xscale < kTitleFullScale && yscale < kTitleFullScale) {
-      xscale += kTitleGrowth;
-      yscale += kTitleGrowth;
-    }
+    ZoomingTitle::OnStep();
     world().DestroyAll(kind::ob_anyfrog);
   }
 };

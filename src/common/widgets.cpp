@@ -2,6 +2,7 @@
 #include "common/widgets.h"
 
 #include "state/game_state.h"
+#include "state/snapshot_rows.h"
 
 namespace frog {
 
@@ -22,6 +23,27 @@ void FadingNotice::OnStep() {
   }
   alpha -= fade_;
   if (!check_first_ && alpha < 0) Remove();
+}
+
+namespace {
+constexpr double kTitleStartScale = 0.05;
+constexpr double kTitleGrowth = 0.1;
+constexpr double kTitleFullScale = 0.95;
+}  // namespace
+
+void ZoomingTitle::OnCreate() {
+  image_speed = 0;
+  xscale = yscale = kTitleStartScale;
+  RemoveAllCarried(world());
+}
+
+// A plain comparison on purpose: nine steps from 0.05 land just under 0.95, so the tenth step takes the
+// title to its resting size of 1.05.
+void ZoomingTitle::OnStep() {
+  if (xscale < kTitleFullScale && yscale < kTitleFullScale) {
+    xscale += kTitleGrowth;
+    yscale += kTitleGrowth;
+  }
 }
 
 void FloatingText::OnCreate() {

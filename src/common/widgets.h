@@ -38,6 +38,14 @@ class FadingNotice : public rt::Instance {
   bool check_first_;
 };
 
+// A room's title that zooms in from 0.05 to its resting size of 1.05 in ten frames, clearing on arrival
+// the creatures the field carried in (silently: leaving the field is no defeat).
+class ZoomingTitle : public rt::Instance {
+ public:
+  void OnCreate() override;
+  void OnStep() override;
+};
+
 // A text that rises one pixel a frame from where it was made and removes itself once it has
 // risen more than 30 pixels (31 frames). Subclasses give the text and colour.
 class FloatingText : public rt::Instance {

@@ -8,7 +8,6 @@
 #include "runtime/check.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
-#include "state/snapshot_rows.h"
 #include "store/store_kinds.h"
 #include "store/store_tables.h"
 #include "store/strip.h"
@@ -66,27 +65,6 @@ class Placeholder : public rt::Instance {
   double dx_;
 };
 
-constexpr double kTitleStartScale = 0.05;
-constexpr double kTitleGrowth = 0.1;
-constexpr double kTitleFullScale = 0.95;
-
-class StoreName : public rt::Instance {
- public:
-  void OnCreate() override {
-    image_speed = 0;
-    xscale = yscale = kTitleStartScale;
-    // Removed, not destroyed: leaving the field for the store is no defeat and pays nothing.
-    RemoveAllCarried(world());
-  }
-  // A plain comparison on purpose: nine steps from 0.05 land just under 0.95, so the tenth step
-  // takes the title to its resting size of 1.05.
-  void OnStep() override {
-    if (xscale < kTitleFullScale && yscale < kTitleFullScale) {
-      xscale += kTitleGrowth;
-      yscale += kTitleGrowth;
-    }
-  }
-};
 
 template <class Table>
 const char* TextAt(const Table& by_level, const UpgradeDef& up) {
@@ -120,7 +98,7 @@ std::unique_ptr<rt::Instance> MakePlaceholder(int row) {
   return std::make_unique<Placeholder>(row);
 }
 
-std::unique_ptr<rt::Instance> MakeStoreName(int) { return std::make_unique<StoreName>(); }
+std::unique_ptr<rt::Instance> MakeStoreName(int) { return std::make_unique<ZoomingTitle>(); }
 std::unique_ptr<rt::Instance> MakeStoreDraw(int) { return std::make_unique<StoreDraw>(); }
 
 }  // namespace frog
