@@ -156,8 +156,9 @@ def label(s, right, top, size=LABEL_SIZE, anchor="right"):
     return lettering(s, right, top + 11, size, font=LABEL_FONT, fill=LABEL_INK, anchor=anchor)
 
 
-def card_face(name, colour, icon, rows, level_line, look):
-    """One face of a card; look is 'normal', 'pressed' or 'sold'."""
+def card_shell(name, colour, look):
+    """The frame every strip card shares: lip, coloured face, title, twinkles and the cream panel.
+    look is 'normal', 'pressed' or 'sold'; returns the document and the face and panel colours."""
     face = {"normal": colour, "pressed": shade(colour, PRESSED), "sold": grey(colour)}[look]
     panel = {"normal": CREAM, "pressed": shade(CREAM, 0.06), "sold": mix(CREAM, grey(CREAM), 0.6)}[look]
     doc = Svg(CARD_W, CARD_H)
@@ -170,6 +171,12 @@ def card_face(name, colour, icon, rows, level_line, look):
     pd = rrect_d(PANEL_X, PANEL_Y, PANEL_W, PANEL_H, 11)
     doc.add(path(pd, panel), path(rrect_d(PANEL_X + 3, PANEL_Y + 3, PANEL_W - 6, 4, 2), INK, fill_opacity=0.07),
             outline(pd, 2, shade(face, 0.35)))
+    return doc, face, panel
+
+
+def card_face(name, colour, icon, rows, level_line, look):
+    """One face of a card; look is 'normal', 'pressed' or 'sold'."""
+    doc, face, panel = card_shell(name, colour, look)
     # the icon on a soft disc of the card's colour, as large as the first text row leaves room for
     top_row = min(ty for _lab, _tx, ty in rows)
     size = 64 if top_row > 150 else 46
