@@ -14,16 +14,16 @@ constexpr double kBack4X = 816;
 // the book and the trade screen clear them): their page stands in front of them, and of the coins the
 // frogs send up, and behind the page's own buttons.
 constexpr int kPageCoversCarried = kDepthOre - 5;
-constexpr double kBookAnchorY = 90;  // as in the store: the cards between the title and the book
+constexpr double kBookAnchorY = 94;  // the cards stand where the book first makes them, at y 108
 
 rt::RoomDef TradeRoom() {
   return {"trade", "spr_back_trade",
           {
               {ob_storebarunder, 0, 486},
               // The banner's pages on the left, the ghost who promotes the hero on the right, its lines beside it.
-              {ob_banner, 24, 96},
+              {ob_banner, 0, 100},
               {ob_bannerdraw, 0, 0},
-              {ob_ghost, 760, 180},
+              {ob_ghost, 790, 262},
               // The ticket and broom buttons, bought with jewels, stand together on the right.
               {ob_danceprice, 760, 392},
               {ob_broomprice, 860, 392},
@@ -39,7 +39,7 @@ rt::RoomDef BookRoom() {
           {
               {o_scroll, 0, 0},
               {ob_buysys, 0, kBookAnchorY},
-              {ob_book, 480, 470},
+              {ob_book, 330, 442},
               {ob_drawachivement, 0, 0},
               {ob_bookname, 480, 50},
               {ob_back4, kBack4X, kExitY},

@@ -199,7 +199,8 @@ def back_trade():
 
 
 def back_book():
-    """A cosy study: shelves on the walls, a calm middle for the strip of cards."""
+    """A cosy study: shelves on the walls, a calm middle for the strip of cards and the floor
+    for the big book."""
     doc = Svg(W, H)
     wall = doc.linear([(0, "#F3DDB8"), (1, "#E2C08E")], 0, 0, 0, H)
     doc.add(path("M0 0H%dV%dH0Z" % (W, H), wall))
@@ -223,7 +224,7 @@ def back_book():
     doc.add(path(rrect_d(0, 486, W, 54, 0), EARTH), outline("M0 486H%d" % W, 3))
     for x in range(30, W, 120):
         doc.add(path(rrect_d(x, 500, 60, 6, 3), shade(EARTH, 0.2)))
-    plaque(doc, 160, 18, 240, 64, "도감과 업적", icons.star, face=EARTH_LIGHT)
+    # no name plaque: the room's title zooms in over the top middle
     return doc
 
 

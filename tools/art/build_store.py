@@ -156,22 +156,31 @@ def label(s, right, top, size=LABEL_SIZE, anchor="right"):
     return lettering(s, right, top + 11, size, font=LABEL_FONT, fill=LABEL_INK, anchor=anchor)
 
 
-def card_shell(name, colour, look):
-    """The frame every strip card shares: lip, coloured face, title, twinkles and the cream panel.
-    look is 'normal', 'pressed' or 'sold'; returns the document and the face and panel colours."""
+def card_base(colour, look, title, size=(CARD_W, CARD_H), face_box=(FACE_X, FACE_Y, FACE_W, FACE_H),
+              panel_box=(PANEL_X, PANEL_Y, PANEL_W, PANEL_H), band=0.06):
+    """A card's lip, coloured face with `title` (SVG) on it, twinkles and cream panel, for look
+    'normal', 'pressed' or 'sold'. Returns the document and the face and panel colours."""
     face = {"normal": colour, "pressed": shade(colour, PRESSED), "sold": grey(colour)}[look]
     panel = {"normal": CREAM, "pressed": shade(CREAM, 0.06), "sold": mix(CREAM, grey(CREAM), 0.6)}[look]
-    doc = Svg(CARD_W, CARD_H)
-    lip = rrect_d(FACE_X, FACE_Y + 5, FACE_W, FACE_H, 16)
+    w, _h = size
+    fx, fy, fw, fh = face_box
+    px, py, pw, ph = panel_box
+    doc = Svg(*size)
+    lip = rrect_d(fx, fy + 5, fw, fh, 16)
     doc.add(path(lip, shade(face, 0.3)), outline(lip, 3))
-    doc.add(slab(FACE_X, FACE_Y, FACE_W, FACE_H, 16, face, 3, band=0.06))
-    doc.add(white_lettering(name, CARD_W / 2.0, 29, 26, outline_w=3.2, max_width=FACE_W - 40))
-    for sx, sy, r in ((22, 18, 5), (CARD_W - 24, 34, 4)):
+    doc.add(slab(fx, fy, fw, fh, 16, face, 3, band=band))
+    doc.add(title)
+    for sx, sy, r in ((22, 18, 5), (w - 24, 34, 4)):
         doc.add(path(sparkle_d(sx, sy, r), WHITE, fill_opacity=0.85))
-    pd = rrect_d(PANEL_X, PANEL_Y, PANEL_W, PANEL_H, 11)
-    doc.add(path(pd, panel), path(rrect_d(PANEL_X + 3, PANEL_Y + 3, PANEL_W - 6, 4, 2), INK, fill_opacity=0.07),
+    pd = rrect_d(px, py, pw, ph, 11)
+    doc.add(path(pd, panel), path(rrect_d(px + 3, py + 3, pw - 6, 4, 2), INK, fill_opacity=0.07),
             outline(pd, 2, shade(face, 0.35)))
     return doc, face, panel
+
+
+def card_shell(name, colour, look):
+    """The store card's frame with its white title: what the store and ranking-page cards share."""
+    return card_base(colour, look, white_lettering(name, CARD_W / 2.0, 29, 26, outline_w=3.2, max_width=FACE_W - 40))
 
 
 def card_face(name, colour, icon, rows, level_line, look):

@@ -2,6 +2,7 @@
 
 import json
 import os
+import re
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 ASSETS = os.path.join(ROOT, "assets")
@@ -63,3 +64,50 @@ def update_manifest(filename, sprites):
             old = json.load(f).get("sprites", {})
     old.update(sprites)
     write_manifest(filename, old)
+
+
+NUMBER = re.compile(r"-?\d+\.\d{2,}")
+
+
+def compact(text):
+    """Coordinates to a tenth of a pixel: plenty at the game's scale, and a third smaller files."""
+    def tenth(m):
+        s = "%.1f" % float(m.group(0))
+        s = s.rstrip("0").rstrip(".")
+        return "0" if s in ("-0", "") else s
+    return NUMBER.sub(tenth, text)
+
+
+class Writer:
+    """Saves frames under assets/sprites/<folder>/, reusing the file of an identical earlier frame."""
+
+    def __init__(self):
+        self.sprites = {}
+        self.written = set()
+
+    def sprite(self, name, folder, stem, docs, origin, box=None):
+        files, seen = [], {}
+        for i, doc in enumerate(docs):
+            text = compact(doc.text())
+            if text in seen:
+                files.append(seen[text])
+                continue
+            filename = asset("sprites", folder, "%s_%d.svg" % (stem, i) if len(docs) > 1 else "%s.svg" % stem)
+            os.makedirs(os.path.dirname(filename), exist_ok=True)
+            with open(filename, "w", encoding="utf-8") as f:
+                f.write(text)
+            self.written.add(filename)
+            seen[text] = rel(filename)
+            files.append(seen[text])
+        assert name not in self.sprites, "sprite %s drawn twice" % name
+        self.sprites[name] = entry(files, (docs[0].w, docs[0].h), origin, box)
+
+    def prune(self, folders, prefix=""):
+        """Removes pictures left over from an earlier drawing in the folders this script owns
+        (only those whose names start with `prefix`, where a folder is shared)."""
+        for folder in folders:
+            d = asset("sprites", folder)
+            for fn in os.listdir(d) if os.path.isdir(d) else ():
+                full = os.path.join(d, fn)
+                if fn.endswith(".svg") and fn.startswith(prefix) and full not in self.written:
+                    os.remove(full)
