@@ -39,11 +39,10 @@ rt::RoomDef BookRoom() {
           {
               {o_scroll, 0, 0},
               {ob_buysys, 0, kBookAnchorY},
-              {ob_book, 330, 442},
+              {ob_book, 330, 442},  // on the floor under the strip; the currency bar would cover it
               {ob_drawachivement, 0, 0},
               {ob_bookname, 480, 50},
               {ob_back4, kBack4X, kExitY},
-              {ob_moneydraw, 0, 486},
               {ob_storesys, 0, 0},
           }};
 }
