@@ -361,7 +361,7 @@ TEST_F(RuntimeTest, BadScriptsNameTheirLine) {
       {"set jew 1e999\n", "line 1: bad number '1e999'"},
       {"goto r_moon\n", "line 1: unknown room 'r_moon'"},
       {"dump instances ob_a ob_zz\n", "line 1: unknown kind 'ob_zz'"},
-      {"dump everything\n", "line 1: 'dump' takes state, instances [KIND ...], texts or sounds"},
+      {"dump everything\n", "line 1: 'dump' takes state, instances [KIND ...], texts, sounds or calls"},
       {"release now\n", "line 1: 'release' takes nothing"},
   };
   for (const Case& c : cases) {
