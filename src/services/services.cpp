@@ -7,15 +7,7 @@
 
 namespace frog {
 
-#ifndef FROGMINE_ADS_APP_ID
-#define FROGMINE_ADS_APP_ID 0
-#define FROGMINE_ADS_BANNER_ID 0
-#define FROGMINE_ADS_INTERSTITIAL_ID 0
-#define FROGMINE_ADS_REWARDED_ID 0
-#define FROGMINE_LEADERBOARD_ID 0
-#define FROGMINE_STANDIN_REWARD 5
-#endif
-
+// The build gives every one of these (CMakeLists.txt).
 const ServiceSettings& BuildSettings() {
   static constexpr ServiceSettings kSettings{FROGMINE_ADS_APP_ID,     FROGMINE_ADS_BANNER_ID,
                                              FROGMINE_ADS_INTERSTITIAL_ID, FROGMINE_ADS_REWARDED_ID,
