@@ -118,7 +118,7 @@ class RewardVideo : public ModalScreen {
     canvas.HealthBar({120, 456, 840, 466}, done, kInk, kGold, kGold, false);
     canvas.FillRect(kClose, kCream);
     canvas.FrameRect(kClose, kInk);
-    canvas.Text("f_price", "닫기 ✕", kClose.left + 22, kClose.top + 11, kInk);
+    canvas.Text("f_price", "닫기", kClose.left + 34, kClose.top + 11, kInk);
     canvas.Text("f_number", "광고", 28, 40, kCream);
   }
 };
