@@ -15,6 +15,8 @@
 #include "runtime/driver.h"
 #include "runtime/file_store.h"
 #include "runtime/sdl/backends.h"
+#include "services/desktop_services.h"
+#include "services/scripted_services.h"
 #include "state/game_state.h"
 
 namespace {
@@ -125,6 +127,16 @@ int main(int argc, char** argv) {
     }
     rt::World world(frog::GameDefinition(), assets, *audio, &files, opt.seed);
     world.RecordSounds(scripted);
+    // A script answers for the services itself; a player meets the desktop's stand-ins.
+    std::unique_ptr<frog::ServiceBackend> service_backend;
+    if (scripted) {
+      service_backend = std::make_unique<frog::ScriptedServices>();
+    } else {
+      service_backend = std::make_unique<frog::DesktopStandIns>(files);
+    }
+    frog::GameServices services(*service_backend);
+    services.RecordCalls(scripted);
+    world.SetServices(&services);
     frog::StateHooks hooks;
 
     if (scripted) {

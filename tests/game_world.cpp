@@ -18,6 +18,8 @@ GameWorld::GameWorld(const std::string& save_dir, std::uint64_t seed)
     : audio(&GameAssets()), files(save_dir), world(GameDefinition(), GameAssets(), audio, &files, seed) {
   gs = GameState{};
   world.RecordSounds(true);
+  services.RecordCalls(true);
+  world.SetServices(&services);
 }
 
 void GameWorld::Frames(int n) {

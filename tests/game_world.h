@@ -17,6 +17,7 @@
 #include "runtime/audio.h"
 #include "runtime/file_store.h"
 #include "runtime/world.h"
+#include "services/scripted_services.h"
 #include "state/game_state.h"
 #include "temp_dir.h"
 
@@ -26,7 +27,7 @@ const rt::Assets& GameAssets();
 
 // One run of the game. With a save folder the world has a real file store over it (an empty folder
 // name keeps the files in memory); destroying the GameWorld writes everything out. The record starts
-// from its launch defaults.
+// from its launch defaults. The services are the scripted ones, recording every call.
 class GameWorld {
  public:
   explicit GameWorld(const std::string& save_dir = "", std::uint64_t seed = 1);
@@ -54,6 +55,8 @@ class GameWorld {
 
   rt::ModelAudio audio;
   rt::FileStore files;
+  ScriptedServices scripted;
+  GameServices services{scripted};
   rt::World world;
 };
 

@@ -22,6 +22,7 @@ class Logger : public Instance {
   explicit Logger(int row) : row_(row) {}
   std::string Tag() const { return std::string(world().KindName(kind())) + "#" + std::to_string(id()); }
   void OnCreate() override { g_log.push_back("create " + Tag()); }
+  void OnServiceAnswer(const ServiceAnswer& a) override { g_log.push_back("answer " + a.service + " " + Tag()); }
   void OnTimer(int n) override { g_log.push_back("timer" + std::to_string(n) + " " + Tag()); }
   void OnPressOn() override { g_log.push_back("press_on " + Tag()); }
   void OnPress() override { g_log.push_back("press " + Tag()); }
@@ -113,6 +114,56 @@ TEST_F(RuntimeTest, FrameRunsPhasesInOrder) {
   EXPECT_EQ(Log(), want);
   EXPECT_DOUBLE_EQ(a->x, 3);  // motion comes after the every-frame handlers
   (void)b;
+}
+
+// A service's answers reach every instance at the very start of the frame, before the timers; one
+// posted during a frame waits for the next one.
+TEST_F(RuntimeTest, ServiceAnswersArriveAtTheStartOfTheNextFrame) {
+  Logger* a = Make(kA, 0, 0);
+  Make(kB, 50, 50);
+  a->SetTimer(0, 1);
+  a->on_step = [this](Logger&) { world_.PostAnswer({"late", {}, {}}); };
+  world_.PostAnswer({"ads", {{"type", "banner_load"}}, {{"loaded", 1}}});
+  Log();
+  world_.RunFrame();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"answer ads ob_a#1", "answer ads ob_b#2", "timer0 ob_a#1",
+                                                "step ob_a#1", "step ob_b#2"}));
+  a->on_step = nullptr;
+  world_.RunFrame();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"answer late ob_a#1", "answer late ob_b#2", "step ob_a#1",
+                                                "step ob_b#2"}));
+}
+
+// While a modal instance lives, touches go to it alone; a touch that went down before it opened ends
+// in the game, so nothing stays held there.
+TEST_F(RuntimeTest, AModalInstanceAloneGetsTouchesUntilItGoes) {
+  Logger* a = Make(kA, 0, 0);
+  Logger* screen = Make(kB, 50, 50);
+  world_.QueuePointer({PointerEvent::Type::kPress, 2, 2});
+  world_.RunFrame();
+  world_.SetModal(*screen);
+  Log();
+  world_.QueuePointer({PointerEvent::Type::kRelease, 0, 0});
+  world_.RunFrame();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"release_on ob_a#1", "release ob_a#1", "release ob_b#2",
+                                                "step ob_a#1", "step ob_b#2"}));
+  world_.QueuePointer({PointerEvent::Type::kPress, 2, 2});
+  world_.RunFrame();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"press ob_b#2", "step ob_a#1", "step ob_b#2"}));
+  EXPECT_FALSE(world_.PressedOnThisFrame(*a));
+  EXPECT_FALSE(world_.TouchPassedOver(*a));
+  world_.QueuePointer({PointerEvent::Type::kMove, 52, 52});
+  world_.QueuePointer({PointerEvent::Type::kRelease, 0, 0});
+  world_.RunFrame();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"release_on ob_b#2", "release ob_b#2", "step ob_a#1", "step ob_b#2"}));
+  screen->Remove();
+  world_.RunFrame();
+  EXPECT_EQ(world_.Modal(), nullptr);
+  Log();
+  world_.QueuePointer({PointerEvent::Type::kPress, 2, 2});
+  world_.RunFrame();
+  EXPECT_EQ(Events(), (std::vector<std::string>{"press_on ob_a#1", "press ob_a#1", "hold ob_a#1", "step ob_a#1"}));
+  EXPECT_TRUE(world_.PressedOnThisFrame(*a));
 }
 
 TEST_F(RuntimeTest, CreationRunsInsideTheCreatorAndWaitsForTheNextPhase) {
@@ -361,7 +412,7 @@ TEST_F(RuntimeTest, BadScriptsNameTheirLine) {
       {"set jew 1e999\n", "line 1: bad number '1e999'"},
       {"goto r_moon\n", "line 1: unknown room 'r_moon'"},
       {"dump instances ob_a ob_zz\n", "line 1: unknown kind 'ob_zz'"},
-      {"dump everything\n", "line 1: 'dump' takes state, instances [KIND ...], texts or sounds"},
+      {"dump everything\n", "line 1: 'dump' takes state, instances [KIND ...], texts, sounds or calls"},
       {"release now\n", "line 1: 'release' takes nothing"},
   };
   for (const Case& c : cases) {

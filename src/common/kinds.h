@@ -17,11 +17,13 @@ enum Depth : int {
   kDepthField = 0,
   kDepthOre = -10,
   kDepthBar = -30,
+  kDepthCard = -35,  // a strip card in front of a page that covers the carried creatures
   kDepthButton = -40,
   kDepthText = -60,
   kDepthNotice = -80,
   kDepthOverlay = -100,
   kDepthCover = -200,
+  kDepthStandIn = -1000,  // a service's own screens stand in front of the whole game
 };
 
 namespace kind {

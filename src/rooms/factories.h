@@ -5,6 +5,7 @@
 #include "combat/combat_kinds.h"
 #include "frogs/frog_kinds.h"
 #include "mining/mining_kinds.h"
+#include "services/services_kinds.h"
 #include "shell/shell_kinds.h"
 #include "state/state_kinds.h"
 #include "store/store_kinds.h"

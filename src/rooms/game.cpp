@@ -3,6 +3,7 @@
 
 #include "common/kinds.h"
 #include "rooms/rooms.h"
+#include "services/scripted_services.h"
 #include "state/game_state.h"
 
 namespace frog {
@@ -44,5 +45,15 @@ nlohmann::ordered_json StateHooks::DumpState() const {
   }
   return out;
 }
+
+bool StateHooks::CheckAnswer(std::string_view service, std::string_view what, std::string* why) const {
+  return CheckScriptedAnswer(service, what, why);
+}
+
+void StateHooks::Answer(rt::World& world, std::string_view service, std::string_view what) {
+  GiveScriptedAnswer(world, service, what);
+}
+
+nlohmann::ordered_json StateHooks::TakeCalls(rt::World& world) { return TakeCallsJson(world); }
 
 }  // namespace frog

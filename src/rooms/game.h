@@ -17,6 +17,9 @@ class StateHooks : public rt::GameHooks {
   bool SetValue(std::string_view name, double value) override;
   bool IsReference(std::string_view name) const override;
   nlohmann::ordered_json DumpState() const override;
+  bool CheckAnswer(std::string_view service, std::string_view what, std::string* why) const override;
+  void Answer(rt::World& world, std::string_view service, std::string_view what) override;
+  nlohmann::ordered_json TakeCalls(rt::World& world) override;
 };
 
 }  // namespace frog

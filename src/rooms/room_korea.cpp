@@ -23,6 +23,7 @@ rt::RoomDef KoreaRoom() {
               {ob_buyfrog, 864, 84},
               {ob_store, 768, 148},
               {ob_set, 888, 148},
+              {ob_trophy, 560, 148},
               {ob_achivement, 664, 148},
               {ob_adventure, 848, 214},
               {ob_bulbcreate, 744, 214},

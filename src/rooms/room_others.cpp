@@ -47,10 +47,19 @@ rt::RoomDef BookRoom() {
           }};
 }
 
+// Two cards on the strip: the ranking card with the play time, and the rewarded-video card.
 rt::RoomDef GoogleRoom() {
   return {"google", "spr_back_google",
           {
+              {o_scroll, 0, 0},
+              {ob_buysys, 0, kBookAnchorY},
+              {ob_rank, 0, 0},
+              {ob_googledraw, 0, 0},
+              {ob_rankgo, 0, 0},
+              {o_rewardad, 0, 0},
+              {ob_adgo, 0, 0},
               {ob_storeexit, kExitX, kExitY},
+              {ob_moneydraw, 0, 486},
               {ob_storesys, 0, 0},
           },
           kPageCoversCarried};

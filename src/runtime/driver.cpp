@@ -42,9 +42,10 @@ bool ParseCount(const std::string& s, long long* out) {
   return ec == std::errc() && p == end && *out >= 0;
 }
 
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
+
 // Splits at the same blanks as stream extraction does.
 std::vector<std::string> Words(std::string_view line) {
-  constexpr std::string_view kBlanks = " \t\n\v\f\r";
   std::vector<std::string> w;
   for (std::size_t at = line.find_first_not_of(kBlanks); at != std::string_view::npos;) {
     const std::size_t end = line.find_first_of(kBlanks, at);
@@ -52,6 +53,17 @@ std::vector<std::string> Words(std::string_view line) {
     at = end == std::string_view::npos ? end : line.find_first_not_of(kBlanks, end);
   }
   return w;
+}
+
+// The line after its first `n` words, without the blanks around it.
+std::string_view AfterWords(std::string_view line, int n) {
+  std::size_t at = 0;
+  for (int i = 0; i < n; ++i) {
+    at = line.find_first_not_of(kBlanks, at);
+    at = line.find_first_of(kBlanks, at);
+  }
+  line.remove_prefix(line.find_first_not_of(kBlanks, at));
+  return line.substr(0, line.find_last_not_of(kBlanks) + 1);
 }
 
 // A reference holds an instance id: a whole number from 0 (none) to the largest id.
@@ -132,6 +144,8 @@ Parsed ParseLine(std::string_view raw, int line_no, const World& world, const Ga
       c.type = Command::Type::kDumpTexts;
     } else if (what == "sounds" && w.size() == 2) {
       c.type = Command::Type::kDumpSounds;
+    } else if (what == "calls" && w.size() == 2) {
+      c.type = Command::Type::kDumpCalls;
     } else if (what == "instances") {
       c.type = Command::Type::kDumpInstances;
       for (size_t i = 2; i < w.size() && ok; ++i) {
@@ -143,7 +157,18 @@ Parsed ParseLine(std::string_view raw, int line_no, const World& world, const Ga
       }
     } else {
       ok = false;
-      why = "'dump' takes state, instances [KIND ...], texts or sounds";
+      why = "'dump' takes state, instances [KIND ...], texts, sounds or calls";
+    }
+  } else if (op == "answer") {
+    // The answer is the rest of the line after the service's name, blanks and all (a JSON object, say).
+    c.type = Command::Type::kAnswer;
+    if (w.size() < 3) {
+      ok = false;
+      why = "'answer' takes a service and its answer";
+    } else {
+      c.name = w[1];
+      c.text = std::string(AfterWords(raw, 2));
+      ok = hooks.CheckAnswer(c.name, c.text, &why);
     }
   } else if (op == "screenshot") {
     c.type = Command::Type::kScreenshot;
@@ -358,6 +383,12 @@ Next RunCommand(const Command& c, World& world, GameHooks& hooks, Backend& backe
       break;
     case Command::Type::kDumpSounds:
       Emit(out, {{"frame", world.frame()}, {"started", world.TakeStartedSounds()}, {"playing", world.audio().Playing()}});
+      break;
+    case Command::Type::kDumpCalls:
+      Emit(out, {{"frame", world.frame()}, {"calls", hooks.TakeCalls(world)}});
+      break;
+    case Command::Type::kAnswer:
+      hooks.Answer(world, c.name, c.text);
       break;
     case Command::Type::kScreenshot:
       if (!backend.Screenshot(world.last_draw(), c.name)) {

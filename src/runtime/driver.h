@@ -23,6 +23,15 @@ class GameHooks {
   // True for a value that names an instance: `set` then takes a whole number that fits an instance id.
   virtual bool IsReference(std::string_view) const { return false; }
   virtual nlohmann::ordered_json DumpState() const = 0;  // an object: name → number (or id / null)
+  // `answer SERVICE WHAT`: false, with `why`, for an answer the game's services cannot take.
+  virtual bool CheckAnswer(std::string_view /*service*/, std::string_view /*what*/, std::string* why) const {
+    *why = "this game has no outside services";
+    return false;
+  }
+  // Hands a checked answer to the services, to be delivered in the next frame that runs.
+  virtual void Answer(World& /*world*/, std::string_view /*service*/, std::string_view /*what*/) {}
+  // The service calls that the game made since the last time, in order, as a JSON array.
+  virtual nlohmann::ordered_json TakeCalls(World& /*world*/) { return nlohmann::ordered_json::array(); }
 };
 
 // What the driver needs of a backend.
@@ -36,13 +45,14 @@ class Backend {
 
 struct Command {
   enum class Type { kFrames, kPress, kMove, kRelease, kSet, kGoto, kDumpState, kDumpInstances, kDumpTexts,
-                    kDumpSounds, kScreenshot, kQuit };
+                    kDumpSounds, kDumpCalls, kAnswer, kScreenshot, kQuit };
   Type type;
   int line = 0;
   long long count = 0;
   double x = 0, y = 0;
   double value = 0;
-  std::string name;               // kind for press/move, value name, room, or file
+  std::string name;               // kind for press/move, value name, room, file, or answering service
+  std::string text;               // what the service answers
   std::vector<std::string> kinds; // dump instances
 };
 

@@ -12,6 +12,7 @@
 namespace rt {
 
 class World;
+struct ServiceAnswer;
 
 // An instance's own named values, as the driver's dumps show them.
 using NamedValues = std::vector<std::pair<const char*, double>>;
@@ -25,6 +26,7 @@ class Instance {
 
   // Events, in the order the frame runs them. Each default does nothing.
   virtual void OnCreate() {}
+  virtual void OnServiceAnswer(const ServiceAnswer& /*answer*/) {}  // an outside service's answer
   virtual void OnTimer(int /*n*/) {}
   virtual void OnPressOn() {}    // a touch pressed inside this instance's box
   virtual void OnPress() {}      // a touch pressed anywhere

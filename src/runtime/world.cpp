@@ -61,6 +61,25 @@ std::vector<std::string> World::TakeStartedSounds() {
   return out;
 }
 
+std::string_view ServiceAnswer::Text(std::string_view name) const {
+  for (const auto& [key, text] : texts) {
+    if (key == name) return text;
+  }
+  return {};
+}
+
+std::optional<double> ServiceAnswer::Number(std::string_view name) const {
+  for (const auto& [key, number] : numbers) {
+    if (key == name) return number;
+  }
+  return std::nullopt;
+}
+
+Instance* World::Modal() const {
+  Instance* inst = modal_ == kNoInstance ? nullptr : Get(modal_);
+  return inst && inst->active() ? inst : nullptr;
+}
+
 // ---- kinds and rooms
 
 KindId World::FindKind(std::string_view name) const {
@@ -296,6 +315,7 @@ void World::RunFrame() {
   RT_CHECK(!in_frame_, "RunFrame from inside a frame");
   ++frame_;
   in_frame_ = true;
+  RunAnswers();
   RunTimers();
   RunTouches();
   EachActive([](Instance& inst) { inst.OnStep(); });
@@ -307,6 +327,15 @@ void World::RunFrame() {
   if (files_) files_->Tick();
   Reclaim();
   if (pending_room_ >= 0) EnterRoomNow(pending_room_);
+}
+
+void World::RunAnswers() {
+  if (services_) services_->BeginFrame(*this);
+  std::vector<ServiceAnswer> due;
+  due.swap(answers_);
+  for (const ServiceAnswer& answer : due) {
+    EachActive([&](Instance& inst) { inst.OnServiceAnswer(answer); });
+  }
 }
 
 void World::RunTimers() {
@@ -334,40 +363,49 @@ void World::RunTouches() {
       pointer_x_ = ev.x;
       pointer_y_ = ev.y;
     }
-    switch (ev.type) {
-      case PointerEvent::Type::kMove:
-        break;
-      case PointerEvent::Type::kPress:
-        if (pointer_down_) break;  // one pointer: a second press without a release is ignored
-        pointer_down_ = true;
+    if (ev.type == PointerEvent::Type::kPress && !pointer_down_) {
+      touch_is_modal_ = Modal() != nullptr;
+      if (!touch_is_modal_) {
         press_frame_ = frame_;
         press_x_ = from_x = ev.x;
         press_y_ = from_y = ev.y;
-        EachActive([&](Instance& inst) {
-          if (inst.HasBox() && inst.Box().Contains(ev.x, ev.y)) inst.OnPressOn();
-        });
-        EachActive([](Instance& inst) { inst.OnPress(); });
-        break;
-      case PointerEvent::Type::kRelease:
-        if (!pointer_down_) break;
-        pointer_down_ = false;
-        EachActive([&](Instance& inst) {
-          if (inst.HasBox() && inst.Box().Contains(pointer_x_, pointer_y_)) inst.OnReleaseOn();
-        });
-        EachActive([](Instance& inst) { inst.OnRelease(); });
-        break;
+      }
     }
+    Deliver(ev);
   }
-  if (pointer_down_) {
-    sweep_frame_ = frame_;
-    sweep_x0_ = from_x;
-    sweep_y0_ = from_y;
-    sweep_x1_ = pointer_x_;
-    sweep_y1_ = pointer_y_;
-    EachActive([&](Instance& inst) {
-      if (inst.HasBox() && inst.Box().Contains(pointer_x_, pointer_y_)) inst.OnHoldOn();
-    });
+  if (!pointer_down_) return;
+  if (Instance* modal = Modal()) {
+    if (modal->HasBox() && modal->Box().Contains(pointer_x_, pointer_y_)) modal->OnHoldOn();
+    return;
   }
+  sweep_frame_ = frame_;
+  sweep_x0_ = from_x;
+  sweep_y0_ = from_y;
+  sweep_x1_ = pointer_x_;
+  sweep_y1_ = pointer_y_;
+  EachActive([&](Instance& inst) {
+    if (inst.HasBox() && inst.Box().Contains(pointer_x_, pointer_y_)) inst.OnHoldOn();
+  });
+}
+
+// One press or release, to the modal instance alone when the touch is its, else to every instance.
+void World::Deliver(const PointerEvent& ev) {
+  const bool press = ev.type == PointerEvent::Type::kPress;
+  if (ev.type == PointerEvent::Type::kMove || press == pointer_down_) return;  // one pointer: no second press
+  pointer_down_ = press;
+  const auto on = [this, press](Instance& inst) {
+    if (inst.HasBox() && inst.Box().Contains(pointer_x_, pointer_y_)) press ? inst.OnPressOn() : inst.OnReleaseOn();
+  };
+  const auto anywhere = [press](Instance& inst) { press ? inst.OnPress() : inst.OnRelease(); };
+  if (touch_is_modal_) {
+    if (Instance* modal = Modal()) {
+      on(*modal);
+      if (modal->active()) anywhere(*modal);
+    }
+    return;
+  }
+  EachActive(on);
+  EachActive(anywhere);
 }
 
 void World::RunMotion() {

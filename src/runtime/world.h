@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,10 +72,29 @@ struct GameDef {
 };
 
 // What the runtime asks of the platform beyond drawing and sound.
+class World;
+
 class Platform {
  public:
   virtual ~Platform() = default;
   virtual void KeepScreenOn() {}
+};
+
+// An answer of an outside service (advertising, a leaderboard): the named texts and numbers it sent.
+struct ServiceAnswer {
+  std::string service;
+  std::vector<std::pair<std::string, std::string>> texts;
+  std::vector<std::pair<std::string, double>> numbers;
+  std::string_view Text(std::string_view name) const;  // "" when it sent no such text
+  std::optional<double> Number(std::string_view name) const;
+};
+
+// The outside services, seen from the frame loop: at the start of every frame they may post the
+// answers that are due, which the world then hands to its instances.
+class Services {
+ public:
+  virtual ~Services() = default;
+  virtual void BeginFrame(World& /*world*/) {}
 };
 
 struct PointerEvent {
@@ -143,6 +163,11 @@ class World {
   bool TouchPassedOver(const Instance& inst) const;
   double pointer_x() const { return pointer_x_; }
   double pointer_y() const { return pointer_y_; }
+  // A screen over the game (a service's own screen) takes every touch while it lives: presses, holds
+  // and releases go to it alone. A touch that went down before it opened still ends where it began,
+  // so nothing beneath stays held.
+  void SetModal(const Instance& inst) { modal_ = inst.id(); }
+  Instance* Modal() const;  // nullptr while no modal instance is alive and active
 
   // Services.
   Random& random() { return random_; }
@@ -158,6 +183,13 @@ class World {
   void RecordSounds(bool on) { record_sounds_ = on; }
   std::vector<std::string> TakeStartedSounds();
   SpriteId FindSprite(std::string_view name) const;
+  // The answers of outside services reach the instances at ONE fixed point of the frame: its very start,
+  // before the timers, as OnServiceAnswer on every active instance, in the order they were posted. An
+  // answer posted during a frame (or between frames) waits for the next frame's start. Nothing of the
+  // game runs on another thread: a service that works elsewhere posts through its BeginFrame.
+  void SetServices(Services* services) { services_ = services; }
+  Services* services() const { return services_; }
+  void PostAnswer(ServiceAnswer answer) { answers_.push_back(std::move(answer)); }
 
  private:
   friend class Instance;
@@ -165,8 +197,10 @@ class World {
   void SetSuspended(Instance& inst, bool suspended);
   void Reclaim();
   void CheckContactTable() const;
+  void RunAnswers();
   void RunTimers();
   void RunTouches();
+  void Deliver(const PointerEvent& ev);
   void RunMotion();
   void RunContacts();
   void RunDrawing();
@@ -214,6 +248,10 @@ class World {
   std::vector<ContactPair> contact_pairs_;
   std::vector<std::string> started_sounds_;
   bool record_sounds_ = false;
+  Services* services_ = nullptr;
+  std::vector<ServiceAnswer> answers_;
+  InstId modal_ = kNoInstance;
+  bool touch_is_modal_ = false;  // the touch now held went down on the modal instance
 };
 
 }  // namespace rt
