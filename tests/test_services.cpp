@@ -38,12 +38,6 @@ double ValueOf(const rt::Instance& inst, const std::string& name) {
 }
 
 // Until the ranking page's pictures land, its buttons borrow the store's buy button, so a press has a box.
-void GiveBox(GameWorld& g, rt::KindId kind) {
-  for (rt::Instance* inst : g.world.List(kind)) {
-    if (inst->sprite == rt::kNoSprite) inst->sprite = g.world.FindSprite("spr_storebuy");
-  }
-}
-
 class Services : public GameTest {
  protected:
   // The controller alone, in a quiet room, past its creation and its first due moment.
@@ -155,8 +149,6 @@ TEST_F(Services, OnlyOurSendersKnownAnswersCount) {
 
 TEST_F(Services, OnePressOnTheVideoButtonAsksThreeTimesToShowAndToLoad) {
   Enter(kRoomGoogle);
-  GiveBox(*this, kind::ob_adgo);
-  GiveBox(*this, kind::o_rewardad);
   Frames(1);
   Said(services);
   PressOn(kind::ob_adgo);
@@ -179,7 +171,6 @@ TEST_F(Services, OnePressOnTheVideoButtonAsksThreeTimesToShowAndToLoad) {
 
 TEST_F(Services, TheRankingButtonNoticesBelowTheTopLevelLogsInAndThenPostsAndShows) {
   Enter(kRoomGoogle);
-  GiveBox(*this, kind::ob_rankgo);
   gs.heroachive = 1234;
   Frames(1);
   EXPECT_EQ(TextsSaying("1234").size(), 1u);  // the play time on the card, the number posted
@@ -236,7 +227,6 @@ class DesktopServices : public GameTest {
 
 TEST_F(DesktopServices, AVideoWatchedToTheEndPaysOnceAndOneClosedEarlyPaysNothing) {
   Enter(kRoomGoogle);
-  GiveBox(*this, kind::ob_adgo);
   world.Create(kind::o_control, 0, 0)->persistent = true;
   Wait();
   ASSERT_TRUE(world.Exists(kind::ob_houseadbanner));  // the banner answered and moved to the top edge
