@@ -37,7 +37,6 @@ double ValueOf(const rt::Instance& inst, const std::string& name) {
   throw std::logic_error("no value " + name);
 }
 
-// Until the ranking page's pictures land, its buttons borrow the store's buy button, so a press has a box.
 class Services : public GameTest {
  protected:
   // The controller alone, in a quiet room, past its creation and its first due moment.
