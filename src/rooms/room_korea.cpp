@@ -42,6 +42,11 @@ rt::RoomDef KoreaRoom() {
               {ob_minehpup, 250, 166},
               {ob_minehpheal, 322, 166},
               {ob_welcome, 270, 120},
+              // The tutorial's overlays of the field, each showing only at its own stage.
+              {ob_tutorial1, 0, 0},
+              {ob_tutorialmanyboss, 0, 0},
+              {ob_tutorial4_5, 0, 0},
+              {ob_tutorialinap6, 0, 0},
               {ob_storesys, 0, 0},
               {ob_enemysave, 0, 0},
               {ob_frogstoresys, 0, 0},

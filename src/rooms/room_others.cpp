@@ -29,6 +29,7 @@ rt::RoomDef TradeRoom() {
               {ob_broomprice, 860, 392},
               {ob_storeexit, kExitX, kExitY},
               {ob_moneydraw, 0, 486},
+              {ob_tutorialtrade2, 0, 0},
               {ob_storesys, 0, 0},
           }};
 }
@@ -43,6 +44,7 @@ rt::RoomDef BookRoom() {
               {ob_drawachivement, 0, 0},
               {ob_bookname, 480, 50},
               {ob_back4, kBack4X, kExitY},
+              {ob_tutorialbook, 0, 0},
               {ob_storesys, 0, 0},
           }};
 }
@@ -78,6 +80,8 @@ rt::RoomDef SetRoom() {
               {ob_sizeskillbutton2, kOnX, 346},
               {ob_setskillbutton, kOffX, 346},
               {object195, 600, 436},
+              // Help: the question mark beside the title starts the tutorial over.
+              {ob_questionmark, 244, 24},
               {ob_storeexit, kExitX, kExitY},
               {ob_storesys, 0, 0},
           },

@@ -38,6 +38,7 @@ rt::RoomDef StoreRoom() {
               {ob_storename, 480, 50},
               {ob_moneydraw, 0, 486},
               {ob_storeexit, 830, 10},
+              {ob_tutorialstore5, 0, 0},
               {ob_storesys, 0, 0},
           }};
 }

@@ -26,6 +26,16 @@ std::unique_ptr<rt::Instance> MakeManyingAlarm(int row);  // ob_manyingalarm
 std::unique_ptr<rt::Instance> MakeGameClock(int row);   // ob_mineral
 std::unique_ptr<rt::Instance> MakeIncomeText(int row);  // ob_frogmoneytext
 
+// The tutorial's overlays and the button that starts it over.
+std::unique_ptr<rt::Instance> MakeFieldLesson(int row);      // ob_tutorial1
+std::unique_ptr<rt::Instance> MakeTradeLesson(int row);      // ob_tutorialtrade2
+std::unique_ptr<rt::Instance> MakeWaveLesson(int row);       // ob_tutorialmanyboss
+std::unique_ptr<rt::Instance> MakeBookLesson(int row);       // ob_tutorialbook
+std::unique_ptr<rt::Instance> MakeStoreCallLesson(int row);  // ob_tutorial4_5
+std::unique_ptr<rt::Instance> MakeStoreLesson(int row);      // ob_tutorialstore5
+std::unique_ptr<rt::Instance> MakeLastLesson(int row);       // ob_tutorialinap6
+std::unique_ptr<rt::Instance> MakeQuestionMark(int row);     // ob_questionmark
+
 // Currency bar.
 std::unique_ptr<rt::Instance> MakeMoneyDraw(int row);     // ob_moneydraw
 
