@@ -1,0 +1,162 @@
+// The tutorial: the field's lesson through its eight tests with the flags set by their real writers,
+// the later stages' pages, and the question mark.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game_world.h"
+
+namespace frog {
+namespace {
+
+using namespace kind;
+
+class Tutorial : public testing::GameTest {
+ protected:
+  int Page(rt::KindId overlay) { return static_cast<int>(testing::ValueOf(First(overlay), "page")); }
+  void TapAnywhere() {
+    Press(480, 20);
+    Frames(1);
+    Release();
+    Frames(1);
+  }
+};
+
+TEST_F(Tutorial, TheFieldLessonWalksThroughEveryTestWithTheRealWriters) {
+  world_.EnterRoomNow(kRoomKorea);
+  Frames(1);
+  ASSERT_EQ(Count(ob_tutorial1), 1);
+  EXPECT_EQ(Page(ob_tutorial1), 0);
+  gs.minemoney = 15000;
+  Frames(1);
+  EXPECT_EQ(Page(ob_tutorial1), 1);
+  for (int i = 0; i < 5; ++i) Tap(ob_buyfrog);  // presses count even when no frog can be bought
+  EXPECT_EQ(Count(object287), 1);
+  Frames(90);
+  EXPECT_EQ(Count(object288), 1);
+  Frames(120);
+  EXPECT_EQ(Page(ob_tutorial1), 2);
+  EXPECT_EQ(Count(object287) + Count(object288), 0);
+  // 300 leaves gathered under the overlay send the player to the trade screen.
+  for (int i = 0; i < 300; ++i) {
+    rt::Instance* leaf = world_.Create(ob_leaf, 700, 300);
+    leaf->hspeed = leaf->vspeed = 0;
+    Tap(ob_leaf);
+  }
+  Frames(1);
+  EXPECT_EQ(Room(), "trade");
+  ASSERT_EQ(Count(ob_tutorial1), 1) << "the banner brings the lesson along";
+  EXPECT_EQ(Page(ob_tutorial1), 3);
+  gs.jew = 10;
+  Tap(ob_danceprice);  // the first ticket: the banner notices it, the lesson sends the player back
+  Frames(1);
+  EXPECT_EQ(Room(), "r_korea");
+  EXPECT_EQ(Page(ob_tutorial1), 4);
+  Tap(ob_bulbcreate);
+  EXPECT_EQ(Page(ob_tutorial1), 5);
+  Frames(900);
+  EXPECT_EQ(Page(ob_tutorial1), 6);
+  Tap(ob_skillgo);
+  Tap(ob_skill2);
+  Tap(ob_firego);
+  EXPECT_EQ(Page(ob_tutorial1), 7);
+  Tap(ob_adventure);
+  EXPECT_EQ(Count(ob_tutorial1), 0);
+  EXPECT_EQ(gs.tutorial, 5);
+}
+
+TEST_F(Tutorial, TheFieldLessonsEdgeCases) {
+  gs.minemoney = 20000;  // already rich: page 0 passes in the first frame
+  world_.EnterRoomNow(kRoomKorea);
+  Frames(1);
+  EXPECT_EQ(Page(ob_tutorial1), 1);
+  // A ticket already owned sends the player back from the trade screen at once.
+  gs.hhh = 1;
+  gs.danc = 1;
+  world_.EnterRoomNow(kRoomTrade);
+  EXPECT_EQ(Page(ob_tutorial1), 3);
+  Frames(2);
+  EXPECT_EQ(Room(), "r_korea");
+  EXPECT_EQ(Page(ob_tutorial1), 4);
+  // bulbcheck is never cleared: a later pass over page 5 goes on at once.
+  gs.bulbcheck = 1;
+  gs.danc = 1;
+  Tap(ob_bulbcreate);
+  Frames(1);
+  EXPECT_EQ(Page(ob_tutorial1), 6);
+  // A new leaf clears checkleaf.
+  gs.checkleaf = 1;
+  world_.Create(ob_leaf, 700, 0);
+  EXPECT_EQ(gs.checkleaf, 0);
+}
+
+TEST_F(Tutorial, TheLaterStagesTurnTheirPagesAndHandOver) {
+  gs.tutorial = 1;
+  world_.EnterRoomNow(kRoomTrade);
+  EXPECT_TRUE(First(ob_storeexit) == nullptr) << "the exit is held still (not counted)";
+  for (int i = 0; i < 3; ++i) TapAnywhere();
+  EXPECT_EQ(gs.tutorial, 2);
+  EXPECT_EQ(Count(ob_tutorialtrade2), 0);
+  EXPECT_EQ(Count(ob_storeexit), 1);
+
+  world_.EnterRoomNow(kRoomKorea);
+  TapAnywhere();
+  EXPECT_EQ(Page(ob_tutorialmanyboss), 0) << "a touch at page 0 does nothing";
+  Tap(ob_adventure);
+  Tap(ob_manychoice);  // refused at stage 2: no wave
+  EXPECT_EQ(gs.manying, 0);
+  Frames(1);
+  EXPECT_GE(Page(ob_tutorialmanyboss), 1);
+  while (gs.tutorial == 2) TapAnywhere();
+  EXPECT_EQ(gs.tutorial, 3);
+  Frames(1);
+  EXPECT_EQ(Count(ob_tutorialmanyboss), 0);
+
+  world_.EnterRoomNow(kRoomBook);
+  TapAnywhere();
+  EXPECT_EQ(Page(ob_tutorialbook), 1);
+  Tap(ob_book);
+  Frames(1);
+  EXPECT_EQ(Page(ob_tutorialbook), 2);
+  TapAnywhere();
+  EXPECT_EQ(gs.tutorial, 4);
+
+  world_.EnterRoomNow(kRoomKorea);
+  EXPECT_EQ(Count(ob_adventure), 0) << "held still by stage 4";
+  TapAnywhere();
+  EXPECT_EQ(gs.tutorial, 5);
+  EXPECT_EQ(Count(ob_adventure), 1);
+
+  world_.EnterRoomNow(kRoomStore);
+  TapAnywhere();
+  TapAnywhere();
+  EXPECT_EQ(gs.tutorial, 6);
+  world_.EnterRoomNow(kRoomKorea);
+  TapAnywhere();
+  TapAnywhere();
+  EXPECT_EQ(gs.tutorial, 77);
+  Frames(1);
+  EXPECT_EQ(Count(ob_tutorialinap6), 0);
+}
+
+TEST_F(Tutorial, StagesOutsideTheTableShowNothingAndTheQuestionMarkStartsOver) {
+  for (double stage : {7.0, 77.0, -1.0, 2.5}) {
+    gs.tutorial = stage;
+    for (frog::Room room : {kRoomKorea, kRoomTrade, kRoomBook, kRoomStore}) {
+      world_.EnterRoomNow(room);
+      for (rt::KindId k : {ob_tutorial1, ob_tutorialtrade2, ob_tutorialmanyboss, ob_tutorialbook, ob_tutorial4_5,
+                           ob_tutorialstore5, ob_tutorialinap6}) {
+        EXPECT_EQ(Count(k), 0) << stage << " " << world_.KindName(k);
+      }
+    }
+  }
+  gs.tutorial = 77;
+  world_.EnterRoomNow(kRoomSet);
+  Tap(ob_questionmark);
+  EXPECT_EQ(gs.tutorial, 0);
+  world_.EnterRoomNow(kRoomKorea);
+  EXPECT_EQ(Count(ob_tutorial1), 1);
+}
+
+}  // namespace
+}  // namespace frog
