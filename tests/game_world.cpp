@@ -75,6 +75,10 @@ std::string RunBase(const std::string& save_dir) {
 }  // namespace
 
 double ValueOf(const rt::Instance* inst, const char* name) {
+  if (!inst) {
+    ADD_FAILURE() << "no instance to read " << name << " from";
+    return 0;
+  }
   rt::NamedValues values;
   inst->DumpValues(values);
   for (const auto& [n, value] : values) {

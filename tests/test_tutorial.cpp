@@ -15,7 +15,7 @@ class Tutorial : public testing::GameTest {
  protected:
   int Page(rt::KindId overlay) { return static_cast<int>(testing::ValueOf(First(overlay), "page")); }
   void TapAnywhere() {
-    Press(480, 20);
+    Press(20, 520);  // on the currency bar, where no button stands in any room
     Frames(1);
     Release();
     Frames(1);
@@ -38,6 +38,8 @@ TEST_F(Tutorial, TheFieldLessonWalksThroughEveryTestWithTheRealWriters) {
   EXPECT_EQ(Page(ob_tutorial1), 2);
   EXPECT_EQ(Count(object287) + Count(object288), 0);
   // 300 leaves gathered under the overlay send the player to the trade screen.
+  world_.RemoveAll(ob_leafsys);
+  world_.RemoveAll(ob_leaf);
   for (int i = 0; i < 300; ++i) {
     rt::Instance* leaf = world_.Create(ob_leaf, 700, 300);
     leaf->hspeed = leaf->vspeed = 0;

@@ -23,8 +23,10 @@ rt::RoomDef KoreaRoom() {
               {ob_buyfrog, 864, 84},
               {ob_store, 768, 148},
               {ob_set, 888, 148},
-              {ob_trophy, 560, 148},
-              {ob_achivement, 664, 148},
+              // The ranking and the book along the top, beside the frogs' collector, clear of the meadow
+              // where the tutorial speaks.
+              {ob_trophy, 330, 2},
+              {ob_achivement, 432, 2},
               {ob_adventure, 848, 214},
               {ob_bulbcreate, 744, 214},
               {ob_trade, 848, 276},
