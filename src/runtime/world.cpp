@@ -247,6 +247,7 @@ void World::RunFrame() {
   ++frame_;
   RunTimers();
   RunTouches();
+  RunBackKey();
   EachActive([](Instance& inst) { inst.OnStep(); });
   RunMotion();
   RunContacts();
@@ -306,6 +307,19 @@ void World::RunTouches() {
     EachActive([&](Instance& inst) {
       if (inst.HasBox() && inst.Box().Contains(pointer_x_, pointer_y_)) inst.OnHoldOn();
     });
+  }
+}
+
+void World::RunBackKey() {
+  if (!back_queued_) return;
+  back_queued_ = false;
+  for (const auto& inst : instances_) {
+    if (!inst->active()) continue;
+    for (KindId back : def_.back_buttons) {
+      if (!IsA(inst->kind_, back)) continue;
+      inst->OnPressOn();  // may create instances: nothing after it touches the list
+      return;
+    }
   }
 }
 

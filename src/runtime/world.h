@@ -52,6 +52,7 @@ struct GameDef {
   std::span<const KindDef> kinds;
   std::span<const ContactDef> contacts;
   std::span<const RoomDef> rooms;
+  std::span<const KindId> back_buttons = {};  // the kinds that the back key presses (see QueueBack)
 };
 
 // What the runtime asks of the platform beyond drawing and sound.
@@ -119,6 +120,11 @@ class World {
   double pointer_x() const { return pointer_x_; }
   double pointer_y() const { return pointer_y_; }
 
+  // The back key (Escape, a phone's back button): in the touch phase of the next frame, the earliest active
+  // instance of a back-button kind gets a touch pressed on it, as if the player had tapped it. Nothing
+  // happens in a room without one.
+  void QueueBack() { back_queued_ = true; }
+
   // Services.
   Random& random() { return random_; }
   Audio& audio() { return audio_; }
@@ -141,6 +147,7 @@ class World {
   void Reclaim();
   void RunTimers();
   void RunTouches();
+  void RunBackKey();
   void RunMotion();
   void RunContacts();
   void RunDrawing();
@@ -175,6 +182,7 @@ class World {
   double pointer_x_ = 0, pointer_y_ = 0;
   std::vector<std::string> started_sounds_;
   bool record_sounds_ = false;
+  bool back_queued_ = false;
 };
 
 }  // namespace rt
