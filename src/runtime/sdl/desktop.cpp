@@ -197,8 +197,8 @@ bool DesktopBackend::TakeWindowSurface() {
   SDL_Surface* s = SDL_GetWindowSurface(window_);
   if (!s) return false;
   if (s == surface_ && compose_ && compose_->w == s->w && compose_->h == s->h) return true;
+  if (compose_ && compose_ != surface_) SDL_FreeSurface(compose_);  // the old window's pixels are SDL's
   surface_ = s;
-  if (compose_ && compose_ != surface_) SDL_FreeSurface(compose_);
   compose_ = Composable(s) ? s : SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888);
   painter_->SetTarget(compose_);
   return compose_ != nullptr;
@@ -232,9 +232,15 @@ void DesktopBackend::RememberWindow() {
   const Uint32 flags = SDL_GetWindowFlags(window_);
   IniFile place = place_file_->Open(kPlaceFile);
   if (!(flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) {
-    int x = 0, y = 0, w = 0, h = 0;
+    int x = 0, y = 0, w = 0, h = 0, top = 0, left = 0;
     SDL_GetWindowPosition(window_, &x, &y);
     SDL_GetWindowSize(window_, &w, &h);
+    // A window is placed by its frame and reports where its inside is: keep the frame's place, or each
+    // run would start a title bar lower.
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+      x -= left;
+      y -= top;
+    }
     place.Write(kPlaceSection, "x", x);
     place.Write(kPlaceSection, "y", y);
     place.Write(kPlaceSection, "w", w);
