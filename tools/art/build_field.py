@@ -23,8 +23,10 @@ OUT = asset("sprites", "field")
 W, H = 960, 540
 BAR_Y = 486                 # top of the ground strip and the currency bar
 
-# Currency plates in bar coordinates (left, right); the counters start at x 45, 320, 600, 768, 896.
-PLATES = [(4, 252), (264, 532), (558, 716), (742, 854), (872, 957)]
+# Currency plates in bar coordinates (left, right); the counters start at x 45, 320, 600, 768, 896. Each
+# plate runs as far right as the next icon allows, and src/shell/money_bar.cpp lets its counter run to
+# 8 px inside the plate's right end (a longer one is drawn smaller).
+PLATES = [(4, 256), (264, 548), (556, 734), (742, 862), (868, 958)]
 PLATE_TOP, PLATE_BOTTOM = 12, 45
 
 
