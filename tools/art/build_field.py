@@ -416,7 +416,8 @@ def main():
     sprites.update(make_notice("spr_manyingalarm", out("manyingalarm.svg"),
                                "몬스터 웨이브 중에는 이동할 수 없어요!", 576, 64, CORAL,
                                icon=lambda x, y, s: icons.warning(x, y, s, 2)))
-    sprites.update(make_notice("spr_welcome", out("welcome.svg"), "어서 오세요, 광부님!", 420, 90, GOLD,
+    # The greeting is a banner that notices are drawn over, not a notice of its own.
+    sprites.update(make_notice("spr_welcome", out("welcome.svg"), "어서 오세요, 광부님!", 420, 90, GOLD, plate=False,
                                icon=lambda x, y, s: icons.frog_face(x, y, s, 3, mood="happy"), font_size=34))
 
     for i in range(6):
