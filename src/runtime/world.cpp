@@ -403,4 +403,18 @@ void World::RunDrawing() {
   }
 }
 
+// ---- pictures ahead
+
+std::vector<SpriteId> World::RoomPictures() const {
+  std::vector<SpriteId> out;
+  auto add = [&](SpriteId id) {
+    if (id != kNoSprite && std::find(out.begin(), out.end(), id) == out.end()) out.push_back(id);
+  };
+  for (size_t r = 0; r < def_.rooms.size(); ++r) {
+    add(room_background_[r]);
+    for (const Placement& p : def_.rooms[r].items) add(kind_sprite_[static_cast<size_t>(p.kind)]);
+  }
+  return out;
+}
+
 }  // namespace rt

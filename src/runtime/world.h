@@ -139,6 +139,9 @@ class World {
   void RecordSounds(bool on) { record_sounds_ = on; }
   std::vector<std::string> TakeStartedSounds();
   SpriteId FindSprite(std::string_view name) const;
+  // Every picture that entering a room shows at once: the rooms' backdrops and the pictures of the kinds
+  // they hold, room by room in table order, each once (for a backend that prepares them ahead).
+  std::vector<SpriteId> RoomPictures() const;
 
  private:
   friend class Instance;

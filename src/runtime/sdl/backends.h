@@ -114,8 +114,8 @@ class DesktopBackend : public Backend, public Platform {
   bool Handle(World& world, const SDL_Event& e);
   bool TakeWindowSurface();
   void UpdateView();
-  void Draw(const World& world);
-  void Shown(int frames);
+  void Paint(const World& world, int frames);
+  void Show();
   bool ToRoom(double wx, double wy, double* rx, double* ry) const;
   void ToggleFullScreen();
   void RememberWindow();
@@ -133,6 +133,8 @@ class DesktopBackend : public Backend, public Platform {
   bool finger_down_ = false;
   SDL_FingerID finger_ = 0;
   bool repaint_ = true;
+  bool painted_ = false;    // a picture waits in the back buffer
+  int painted_frames_ = 0;  // game frames it shows
   FrameClock clock_;
   bool clock_started_ = false;
   FileStore* place_file_ = nullptr;

@@ -367,7 +367,9 @@ bool DesktopBackend::Pump(World& world) {
   return true;
 }
 
-void DesktopBackend::Draw(const World& world) {
+// Draws the last frame into the window's back buffer; Show puts it on the screen.
+void DesktopBackend::Paint(const World& world, int frames) {
+  repaint_ = false;
   if (!renderer_) {
     if (!TakeWindowSurface()) return;
     if (surface_->w != out_w_ || surface_->h != out_h_) UpdateView();
@@ -381,18 +383,25 @@ void DesktopBackend::Draw(const World& world) {
     TextCmd text{line_, "f_number", 8, 3, kWhite, alpha, 1, kViewWidth - 16};
     painter_->DrawText(text);
   }
+  painted_ = true;
+  painted_frames_ += frames;
+}
+
+// Shows what was painted. Frames are shown when they fall due rather than when their painting ends, so
+// however long painting takes (within a frame), the screen changes at an even beat.
+void DesktopBackend::Show() {
+  if (!painted_) return;
+  painted_ = false;
   if (renderer_) {
     SDL_RenderPresent(renderer_);
   } else {
     if (compose_ != surface_) SDL_BlitSurface(compose_, nullptr, surface_, nullptr);
     SDL_UpdateWindowSurface(window_);
   }
-  repaint_ = false;
-}
-
-// Counts the game frames just shown: the line's time, and the interval for the measurements.
-void DesktopBackend::Shown(int frames) {
-  line_frames_ = std::max(0, line_frames_ - frames);
+  if (painted_frames_ == 0) return;
+  // The line's time, and the interval for the measurements.
+  line_frames_ = std::max(0, line_frames_ - painted_frames_);
+  painted_frames_ = 0;
   const Uint64 now = SDL_GetPerformanceCounter();
   if (frame_log_ && last_shown_ != 0) {
     std::fprintf(frame_log_, "%.2f\n", static_cast<double>(now - last_shown_) * 1000 / SDL_GetPerformanceFrequency());
@@ -402,16 +411,18 @@ void DesktopBackend::Shown(int frames) {
 
 void DesktopBackend::Present(const World& world) {
   if (!clock_started_) {
+    painter_->Prefetch(world.RoomPictures());
     clock_.Start();
     clock_.TakeDue(1);
     clock_started_ = true;
   }
-  Draw(world);
-  Shown(1);
+  Paint(world, 1);
   clock_.WaitForNext();
+  Show();
 }
 
 void DesktopBackend::RunInteractive(World& world) {
+  painter_->Prefetch(world.RoomPictures());
   clock_.Start();
   for (;;) {
     // Sleep until the next frame is due or something happens in the window, whichever comes first.
@@ -421,9 +432,14 @@ void DesktopBackend::RunInteractive(World& world) {
     }
     if (!Pump(world)) break;
     const int due = clock_.TakeDue(kMaxCatchUp);
-    for (int i = 0; i < due; ++i) world.RunFrame();
-    if (due > 0 || repaint_) Draw(world);
-    if (due > 0) Shown(due);
+    if (due > 0) {
+      Show();
+      for (int i = 0; i < due; ++i) world.RunFrame();
+      Paint(world, due);
+    } else if (repaint_) {
+      Paint(world, 0);
+      Show();
+    }
   }
   RememberWindow();
 }

@@ -6,11 +6,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <thread>
+#include <tuple>
 
 #include "runtime/sdl/compose.h"
 
@@ -160,6 +165,7 @@ void RasterCache::Free(Entry& e) {
 RasterCache::Entry* RasterCache::Find(const std::string& key, std::uint64_t frame) {
   auto it = map_.find(key);
   if (it == map_.end()) return nullptr;
+  if (it->second.used != frame) ++it->second.frames;
   it->second.used = frame;
   return &it->second;
 }
@@ -172,18 +178,21 @@ RasterCache::Entry* RasterCache::Add(const std::string& key, const Entry& entry,
     it->second = entry;
   }
   it->second.used = frame;
+  it->second.frames = 1;
   bytes_ += entry.bytes;
   return &it->second;
 }
 
 void RasterCache::Trim(std::uint64_t frame) {
   if (bytes_ <= max_bytes_ && map_.size() <= max_entries_) return;
-  std::vector<std::pair<std::uint64_t, std::string>> old;
+  constexpr std::uint32_t kFewFrames = 8;
+  constexpr std::uint64_t kRecent = 60;  // two seconds: a spinning frog's turns all come round in less
+  std::vector<std::tuple<bool, std::uint64_t, std::string>> old;
   for (const auto& [key, e] : map_) {
-    if (e.used < frame) old.emplace_back(e.used, key);
+    if (e.used + kRecent < frame) old.emplace_back(e.frames >= kFewFrames, e.used, key);
   }
   std::sort(old.begin(), old.end());
-  for (const auto& [used, key] : old) {
+  for (const auto& [lasting, used, key] : old) {
     if (bytes_ <= max_bytes_ / 4 * 3 && map_.size() <= max_entries_ / 4 * 3) break;
     auto it = map_.find(key);
     bytes_ -= it->second.bytes;
@@ -196,6 +205,115 @@ void RasterCache::Clear() {
   for (auto& [key, e] : map_) Free(e);
   map_.clear();
   bytes_ = 0;
+}
+
+// ---- pictures ahead
+
+// One thread that rasterises pictures off the frame. Jobs of an older view size are told apart by their
+// generation and dropped.
+struct Painter::Fetcher {
+  struct Job {
+    std::string key, path;
+    const SpriteInfo* info;
+    Look look;
+    int generation;
+  };
+  struct Done {
+    std::string key;
+    SDL_Surface* surface;
+    double pivot_x, pivot_y;
+    int generation;
+  };
+
+  Fetcher() : thread([this] { Run(); }) {}
+  ~Fetcher() {
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+    }
+    wake.notify_one();
+    thread.join();
+    for (Done& d : done) SDL_FreeSurface(d.surface);
+  }
+
+  void Run() {
+    for (;;) {
+      Job job;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [&] { return stop || !jobs.empty(); });
+        if (stop) return;
+        job = std::move(jobs.front());
+        jobs.pop_front();
+      }
+      double px = 0, py = 0;
+      SDL_Surface* s = Rasterise(*job.info, job.path, job.look, &px, &py);
+      if (!s) continue;
+      std::lock_guard lock(mutex);
+      done.push_back({std::move(job.key), s, px, py, job.generation});
+    }
+  }
+
+  std::mutex mutex;  // guards everything down to `stop`
+  std::condition_variable wake;
+  std::deque<Job> jobs;
+  std::vector<Done> done;
+  int generation = 0;
+  bool stop = false;
+  std::thread thread;  // last: starts once everything above exists
+};
+
+void Painter::Prefetch(std::vector<SpriteId> sprites) {
+  prefetch_ = std::move(sprites);
+  if (!fetcher_) fetcher_ = std::make_unique<Fetcher>();
+  QueuePrefetch();
+}
+
+void Painter::QueuePrefetch() {
+  if (!fetcher_) return;
+  std::lock_guard lock(fetcher_->mutex);
+  fetcher_->jobs.clear();
+  ++fetcher_->generation;
+  for (SpriteId id : prefetch_) {
+    if (id < 0 || id >= assets_.sprite_count()) continue;
+    const SpriteInfo& info = assets_.sprite(id);
+    for (int f = 0; f < static_cast<int>(info.frames.size()); ++f) {
+      const Look look = LookOf(id, f, 1, 1, 0);
+      const std::string path = (fs::path(assets_.dir()) / info.frames[static_cast<size_t>(f)]).string();
+      fetcher_->jobs.push_back({Key(look), path, &info, look, fetcher_->generation});
+    }
+  }
+  fetcher_->wake.notify_one();
+}
+
+// What the thread finished joins the cache as drawn long ago, so it is the first to go if room runs out;
+// once pictures ahead fill half the budget, the rest is not made.
+void Painter::TakePrefetched() {
+  if (!fetcher_) return;
+  std::vector<Fetcher::Done> done;
+  int generation = 0;
+  {
+    std::lock_guard lock(fetcher_->mutex);
+    done.swap(fetcher_->done);
+    generation = fetcher_->generation;
+  }
+  for (Fetcher::Done& d : done) {
+    const std::size_t bytes = static_cast<std::size_t>(d.surface->w) * static_cast<std::size_t>(d.surface->h) * 4;
+    const bool full = sprites_.bytes() + bytes > kSpriteBytes / 2;
+    if (full) {
+      std::lock_guard lock(fetcher_->mutex);
+      fetcher_->jobs.clear();
+    }
+    if (full || d.generation != generation || sprites_.Has(d.key)) {
+      SDL_FreeSurface(d.surface);
+      continue;
+    }
+    RasterCache::Entry e = Keep(d.surface);
+    if (!e.tex && !e.pixels) continue;
+    e.pivot_x = d.pivot_x;
+    e.pivot_y = d.pivot_y;
+    sprites_.Add(d.key, e, 0);
+  }
 }
 
 // ---- the painter
@@ -230,9 +348,11 @@ void Painter::SetView(double scale, double offset_x, double offset_y) {
     }
     fonts_.clear();
   }
+  const bool rescaled = std::fabs(scale - scale_) > 1e-9;
   scale_ = scale;
   offset_x_ = offset_x;
   offset_y_ = offset_y;
+  if (rescaled) QueuePrefetch();
 }
 
 void Painter::Clear(Color color) {
@@ -246,6 +366,7 @@ void Painter::Clear(Color color) {
 
 void Painter::Paint(const DrawList& list) {
   ++frame_;
+  TakePrefetched();
   for (const DrawCmd& d : list) {
     switch (d.type) {
       case DrawCmd::Type::kSprite: DrawSprite(d.sprite); break;
@@ -304,15 +425,36 @@ void Painter::Fill(const SDL_Rect& r, Color color, double alpha) {
   }
 }
 
-// A picture at exactly the size it is drawn, mirrored and, on the CPU, turned as drawn, so that drawing it
-// is a plain copy.
-const RasterCache::Entry* Painter::SpriteRaster(const Look& look) {
+std::string Painter::Key(const Look& look) {
   char key[96];
   std::snprintf(key, sizeof key, "%d:%d:%dx%d%c%c@%.1f", look.sprite, look.frame, look.w, look.h,
                 look.flip_x ? 'h' : '-', look.flip_y ? 'v' : '-', look.angle);
-  if (const RasterCache::Entry* e = sprites_.Find(key, frame_)) return e;
-  const SpriteInfo& info = assets_.sprite(look.sprite);
-  const std::string path = (fs::path(assets_.dir()) / info.frames[static_cast<size_t>(look.frame)]).string();
+  return key;
+}
+
+Painter::Look Painter::LookOf(SpriteId sprite, int frame, double xscale, double yscale, double angle) const {
+  const SpriteInfo& info = assets_.sprite(sprite);
+  const double ax = std::fabs(xscale), ay = std::fabs(yscale);
+  Look look;
+  look.sprite = sprite;
+  look.frame = std::clamp(frame, 0, static_cast<int>(info.frames.size()) - 1);
+  look.flip_x = xscale < 0;
+  look.flip_y = yscale < 0;
+  look.w = std::clamp(static_cast<int>(std::lround(info.width * ax * scale_)), 1, 8192);
+  look.h = std::clamp(static_cast<int>(std::lround(info.height * ay * scale_)), 1, 8192);
+  look.pivot_x = (look.flip_x ? info.width - info.origin_x : info.origin_x) * ax * scale_;
+  look.pivot_y = (look.flip_y ? info.height - info.origin_y : info.origin_y) * ay * scale_;
+  // Turning on the CPU for every draw is what makes a software renderer slow, so there each angle (in
+  // half-degree steps) is turned once and kept; a GPU turns as it draws.
+  const double clockwise = std::fmod(std::fmod(-angle, 360) + 360, 360);
+  look.angle = renderer_ ? 0 : std::fmod(std::round(clockwise * 2) / 2, 360);
+  return look;
+}
+
+// A picture at exactly the size it is drawn, mirrored and turned as the look says, so that drawing it is a
+// plain copy; null when it cannot be read. Touches nothing of a painter: the prefetch thread calls it too.
+SDL_Surface* Painter::Rasterise(const SpriteInfo& info, const std::string& path, const Look& look, double* pivot_x,
+                                double* pivot_y) {
   // The rasteriser keeps a picture's shape: it draws at the larger of the two scales, and a picture
   // stretched on one axis is then resampled once to its drawn size.
   const bool wider = look.w * info.height >= look.h * info.width;
@@ -326,18 +468,29 @@ const RasterCache::Entry* Painter::SpriteRaster(const Look& look) {
       SDL_FreeSurface(sized);
     }
   }
+  if (!s) return nullptr;
+  Mirror(s, look.flip_x, look.flip_y);
+  *pivot_x = look.pivot_x;
+  *pivot_y = look.pivot_y;
+  if (look.angle != 0) {
+    SDL_Surface* turned = Turned(s, look.angle, pivot_x, pivot_y);
+    SDL_FreeSurface(s);
+    s = turned;
+  }
+  return s;
+}
+
+const RasterCache::Entry* Painter::SpriteRaster(const Look& look) {
+  const std::string key = Key(look);
+  if (const RasterCache::Entry* e = sprites_.Find(key, frame_)) return e;
+  const SpriteInfo& info = assets_.sprite(look.sprite);
+  const std::string path = (fs::path(assets_.dir()) / info.frames[static_cast<size_t>(look.frame)]).string();
+  double pivot_x = 0, pivot_y = 0;
+  SDL_Surface* s = Rasterise(info, path, look, &pivot_x, &pivot_y);
   if (!s) {
     if (!reported_[path]) std::fprintf(stderr, "frogmine: cannot load picture %s\n", path.c_str());
     reported_[path] = true;
     return nullptr;
-  }
-  Mirror(s, look.flip_x, look.flip_y);
-  double pivot_x = look.pivot_x, pivot_y = look.pivot_y;
-  if (look.angle != 0) {
-    SDL_Surface* turned = Turned(s, look.angle, &pivot_x, &pivot_y);
-    SDL_FreeSurface(s);
-    s = turned;
-    if (!s) return nullptr;
   }
   RasterCache::Entry e = Keep(s);
   if (!e.tex && !e.pixels) return nullptr;
@@ -348,23 +501,8 @@ const RasterCache::Entry* Painter::SpriteRaster(const Look& look) {
 
 void Painter::DrawSprite(const SpriteCmd& cmd) {
   if (cmd.sprite < 0 || cmd.sprite >= assets_.sprite_count() || cmd.alpha <= 0) return;
-  const SpriteInfo& info = assets_.sprite(cmd.sprite);
-  if (info.frames.empty()) return;
-  const double ax = std::fabs(cmd.xscale), ay = std::fabs(cmd.yscale);
-  if (ax == 0 || ay == 0) return;
-  Look look;
-  look.sprite = cmd.sprite;
-  look.frame = std::clamp(cmd.frame, 0, static_cast<int>(info.frames.size()) - 1);
-  look.flip_x = cmd.xscale < 0;
-  look.flip_y = cmd.yscale < 0;
-  look.w = std::clamp(static_cast<int>(std::lround(info.width * ax * scale_)), 1, 8192);
-  look.h = std::clamp(static_cast<int>(std::lround(info.height * ay * scale_)), 1, 8192);
-  look.pivot_x = (look.flip_x ? info.width - info.origin_x : info.origin_x) * ax * scale_;
-  look.pivot_y = (look.flip_y ? info.height - info.origin_y : info.origin_y) * ay * scale_;
-  // The game turns counter-clockwise, the renderer clockwise. Turning on the CPU for every draw is what
-  // makes a software renderer slow, so there each angle is turned once and kept.
-  const double clockwise = std::fmod(std::fmod(-cmd.angle, 360) + 360, 360);
-  look.angle = renderer_ ? 0 : std::fmod(std::round(clockwise * 2) / 2, 360);
+  if (assets_.sprite(cmd.sprite).frames.empty() || cmd.xscale == 0 || cmd.yscale == 0) return;
+  const Look look = LookOf(cmd.sprite, cmd.frame, cmd.xscale, cmd.yscale, cmd.angle);
   const double sx = offset_x_ + cmd.x * scale_, sy = offset_y_ + cmd.y * scale_;
   const RasterCache::Entry* raster = SpriteRaster(look);
   if (!raster) {
@@ -376,7 +514,8 @@ void Painter::DrawSprite(const SpriteCmd& cmd) {
   }
   // Whole output pixels, so a picture is copied one to one.
   const int x = static_cast<int>(std::lround(sx - raster->pivot_x)), y = static_cast<int>(std::lround(sy - raster->pivot_y));
-  Put(*raster, x, y, cmd.alpha, cmd.tint, cmd.additive, renderer_ ? clockwise : 0, raster->pivot_x, raster->pivot_y);
+  const double clockwise = renderer_ ? std::fmod(std::fmod(-cmd.angle, 360) + 360, 360) : 0;
+  Put(*raster, x, y, cmd.alpha, cmd.tint, cmd.additive, clockwise, raster->pivot_x, raster->pivot_y);
 }
 
 TTF_Font* Painter::Font(const std::string& name, int pixel_size) {

@@ -17,8 +17,10 @@
 
 namespace rt {
 
-// Rasterised pictures by key within a budget of bytes and entries. Past it, the entries drawn longest ago
-// go first, down to three quarters of the budget; what the current frame drew always stays.
+// Rasterised pictures by key within a budget of bytes and entries. Past it, entries go down to three
+// quarters of the budget: first those shown in only a few frames (a counter's passing values), then the
+// others, each drawn longest ago first. What the last two seconds drew always stays, so a scene that
+// needs more than the budget keeps what it shows instead of making it again and again.
 class RasterCache {
  public:
   struct Entry {
@@ -30,6 +32,7 @@ class RasterCache {
     bool opaque = false;             // no pixel lets anything through: copied without blending
     std::size_t bytes = 0;
     std::uint64_t used = 0;          // the frame that drew it last
+    std::uint32_t frames = 0;        // in how many frames it was drawn
   };
 
   RasterCache(std::size_t max_bytes, std::size_t max_entries) : max_bytes_(max_bytes), max_entries_(max_entries) {}
@@ -37,7 +40,8 @@ class RasterCache {
   RasterCache(const RasterCache&) = delete;
   RasterCache& operator=(const RasterCache&) = delete;
 
-  Entry* Find(const std::string& key, std::uint64_t frame);
+  Entry* Find(const std::string& key, std::uint64_t frame);  // marks it drawn in that frame
+  bool Has(const std::string& key) const { return map_.count(key) != 0; }
   Entry* Add(const std::string& key, const Entry& entry, std::uint64_t frame);  // takes the picture
   void Trim(std::uint64_t frame);
   void Clear();
@@ -69,6 +73,9 @@ class Painter {
   void DrawSprite(const SpriteCmd& cmd);
   void DrawText(const TextCmd& cmd);
   void DrawRect(const RectCmd& cmd);
+  // Rasterises every frame of these pictures at their plain size, on a thread of its own, while the cache
+  // has room for them: a room entered for the first time then shows without stalling its first frame.
+  void Prefetch(std::vector<SpriteId> sprites);
   // Width of a text in room pixels (layout of the contact sheet).
   int TextWidth(const std::string& font, const std::string& text);
   // Where a text lands in room pixels, once fitted to its width; empty when it draws nothing.
@@ -85,12 +92,18 @@ class Painter {
     double angle;  // clockwise degrees in half-degree steps, for pictures turned once on the CPU
     double pivot_x, pivot_y;
   };
+  static std::string Key(const Look& look);
+  Look LookOf(SpriteId sprite, int frame, double xscale, double yscale, double angle) const;
+  static SDL_Surface* Rasterise(const SpriteInfo& info, const std::string& path, const Look& look, double* pivot_x,
+                                double* pivot_y);
   const RasterCache::Entry* SpriteRaster(const Look& look);
   const RasterCache::Entry* TextRaster(const TextCmd& cmd, int size, int outline);
   RasterCache::Entry Keep(SDL_Surface* argb);  // the entry for a fresh ARGB8888 picture; frees it on the GPU
   void Put(const RasterCache::Entry& e, int x, int y, double alpha, Color tint, bool additive,
            double clockwise = 0, double pivot_x = 0, double pivot_y = 0);
   void Fill(const SDL_Rect& r, Color color, double alpha);
+  void QueuePrefetch();
+  void TakePrefetched();
   TTF_Font* Font(const std::string& name, int pixel_size);
   int FontPixels(const TextCmd& cmd) const;
   void DropCaches();
@@ -106,6 +119,9 @@ class Painter {
   std::unordered_map<std::string, TTF_Font*> fonts_;
   std::unordered_map<std::string, std::string> font_files_;
   std::unordered_map<std::string, bool> reported_;  // pictures that failed to load, said once
+  std::vector<SpriteId> prefetch_;
+  struct Fetcher;
+  std::unique_ptr<Fetcher> fetcher_;  // last: its thread stops before anything above goes
 };
 
 // Draws lists into 960x540 PNGs on the CPU. One canvas and one painter serve a whole run, so a picture is
