@@ -6,7 +6,7 @@
 #
 # Prints the resident size after the first minute and its highest and last value after it, and the time
 # between shown frames: how many there were, the median, the slowest, and how many took over 40 ms
-# after the first ten seconds. Needs Xvfb (Debian: xvfb xauth).
+# after the first ten seconds. Needs Xvfb (Debian: xvfb xauth), and xdotool for a size other than 960x540.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,7 +27,6 @@ work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
 cleanup() {
-  [ -n "${KEEP:-}" ] && cp "$work/frames" "$work/rss" "$KEEP"/ 2>/dev/null
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
@@ -61,6 +60,11 @@ mkdir -p "$work/save"
 DISPLAY=":$(head -1 "$work/displayfd")" MESA_SHADER_CACHE_DISABLE=true \
   "$bin" --save-dir "$work/save" --script "$work/script" --frame-log "$work/frames" >/dev/null 2>"$work/stderr" &
 game_pid=$!
+# A scripted window opens at the view's size: a larger screen gets it resized to fill it.
+if [ "$size" != 960x540 ] && command -v xdotool >/dev/null; then
+  wid=$(DISPLAY=":$(head -1 "$work/displayfd")" xdotool search --sync --onlyvisible --pid "$game_pid" | head -1)
+  DISPLAY=":$(head -1 "$work/displayfd")" xdotool windowmove "$wid" 0 0 windowsize "$wid" "${size%x*}" "${size#*x}"
+fi
 
 start=$SECONDS
 while kill -0 "$game_pid" 2>/dev/null; do
