@@ -7,45 +7,25 @@
 #include <chrono>
 #include <vector>
 
-#include "common/kinds.h"
-#include "frogs/frog_tables.h"
-#include "rooms/game.h"
-#include "rooms/rooms.h"
-#include "runtime/file_store.h"
+#include "busy_field.h"
 #include "runtime/sdl/painter.h"
-#include "runtime/world.h"
-#include "state/game_state.h"
 
 namespace {
 
 using namespace frog;
 
-constexpr int kFrogCount = 40;
 constexpr int kWarmUp = 90;
 
 void BM_PaintBusyField(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = width * 9 / 16;
-  const rt::Assets assets = rt::Assets::Load(FROGMINE_SOURCE_ASSETS);
-  rt::ModelAudio audio(&assets);
-  rt::FileStore files("");
-  rt::World world(GameDefinition(), assets, audio, &files, 11);
-  gs = GameState{};
-  gs.tutorial = 77;
-  gs.axeindex = 4;
-  gs.dancetime = 1;
-  world.EnterRoomNow(kRoomKorea);
-  for (int i = 0; i < kFrogCount; ++i) {
-    const auto& row = frogs::kFrogs[static_cast<size_t>(i % frogs::kFrogKinds)];
-    world.Create(row.frog, world.random().Real(0, 200), world.random().Real(410, 490));
-  }
-  const rt::Rect mine = world.First(kind::ob_mine)->Box();
-  world.QueuePointer({rt::PointerEvent::Type::kPress, mine.CentreX(), mine.CentreY()});
+  bench::BusyField field;
+  rt::World& world = field.world;
 
   // The layout of a window's pixels on a 24-bit X display.
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   std::vector<double> micros;
   {
-    rt::Painter painter(target, assets);
+    rt::Painter painter(target, field.assets);
     painter.SetView(width / 960.0, 0, 0);
     for (int i = 0; i < kWarmUp; ++i) {
       world.RunFrame();

@@ -1,11 +1,13 @@
 // The desktop window: the cheapest renderer that draws it, letterboxed view, pointer and keys, the window's
 // remembered place, and the fixed-step game loop that draws only what changed and sleeps in between.
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -84,8 +86,13 @@ void GpuProbe::Start(const char* self) {
 
 bool GpuProbe::GpuDraws() {
   if (answer_ < 0 && out_ >= 0) {
+    // A GL driver that hangs must not hold the game: without an answer in time, the CPU draws.
+    constexpr int kWaitMs = 5000;
+    pollfd ready{out_, POLLIN, 0};
     char c = 0;
-    answer_ = ::read(out_, &c, 1) == 1 && c == 'g' ? 1 : 0;
+    const bool answered = ::poll(&ready, 1, kWaitMs) == 1 && ::read(out_, &c, 1) == 1;
+    answer_ = answered && c == 'g' ? 1 : 0;
+    if (!answered) ::kill(pid_, SIGKILL);
     ::close(out_);
     out_ = -1;
     ::waitpid(pid_, nullptr, 0);
