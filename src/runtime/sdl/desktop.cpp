@@ -439,11 +439,13 @@ void DesktopBackend::RunInteractive(World& world) {
     }
     if (!Pump(world)) break;
     const int due = clock_.TakeDue(kMaxCatchUp);
+    // A minimised window keeps the game running but draws nothing.
+    const bool seen = !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
     if (due > 0) {
       Show();
       for (int i = 0; i < due; ++i) world.RunFrame();
-      Paint(world, due);
-    } else if (repaint_) {
+      if (seen) Paint(world, due);
+    } else if (repaint_ && seen) {
       Paint(world, 0);
       Show();
     }
