@@ -14,19 +14,8 @@ seconds=10
 if [ "${1:-}" = "-s" ]; then seconds=$2; shift 2; fi
 binaries=("$@")
 [ ${#binaries[@]} -gt 0 ] || binaries=(build/frogmine)
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "needs $tool (apt-get install xvfb xauth xdotool)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+command -v xdotool >/dev/null || { echo "needs xdotool (apt-get install xdotool)" >&2; exit 1; }
+. bench/virtual_display.sh
 
 ticks_per_s=$(getconf CLK_TCK)
 
@@ -98,15 +87,7 @@ run_one() {
 for size in 960x540 1920x1080; do
   w=${size%x*}
   h=${size#*x}
-  exec 3>"$work/displayfd"
-  Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-  exec 3>&-
-  display=":$(head -1 "$work/displayfd")"
+  start_display "$size"
   for bin in "${binaries[@]}"; do run_one "$bin" "$w" "$h"; done
-  kill "$xvfb_pid"
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
-  : > "$work/displayfd"
+  stop_display
 done

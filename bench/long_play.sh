@@ -21,17 +21,7 @@ while getopts "m:s:" opt; do
 done
 shift $((OPTIND - 1))
 bin=${1:-build/frogmine}
-command -v Xvfb >/dev/null || { echo "needs Xvfb (apt-get install xvfb xauth)" >&2; exit 1; }
-
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. bench/virtual_display.sh
 
 # The play: a late game, frogs bought in bursts, the mine held, and the store visited once a minute.
 {
@@ -51,19 +41,15 @@ trap cleanup EXIT
   done
 } > "$work/script"
 
-exec 3>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/displayfd" ] && break; sleep 0.1; done
-exec 3>&-
+start_display "$size"
 mkdir -p "$work/save"
-DISPLAY=":$(head -1 "$work/displayfd")" MESA_SHADER_CACHE_DISABLE=true \
+DISPLAY=$display MESA_SHADER_CACHE_DISABLE=true \
   "$bin" --save-dir "$work/save" --script "$work/script" --frame-log "$work/frames" >/dev/null 2>"$work/stderr" &
 game_pid=$!
 # A scripted window opens at the view's size: a larger screen gets it resized to fill it.
 if [ "$size" != 960x540 ] && command -v xdotool >/dev/null; then
-  wid=$(DISPLAY=":$(head -1 "$work/displayfd")" xdotool search --sync --onlyvisible --pid "$game_pid" | head -1)
-  DISPLAY=":$(head -1 "$work/displayfd")" xdotool windowmove "$wid" 0 0 windowsize "$wid" "${size%x*}" "${size#*x}"
+  wid=$(DISPLAY=$display xdotool search --sync --onlyvisible --pid "$game_pid" | head -1)
+  DISPLAY=$display xdotool windowmove "$wid" 0 0 windowsize "$wid" "${size%x*}" "${size#*x}"
 fi
 
 start=$SECONDS
