@@ -22,7 +22,7 @@ constexpr int kViewWidth = 960;
 constexpr int kViewHeight = 540;
 constexpr int kFramesPerSecond = 30;
 
-// Frames run back to back; only screenshots draw, with the software renderer.
+// Frames run back to back; only screenshots draw, composed on the CPU.
 class HeadlessBackend : public Backend {
  public:
   explicit HeadlessBackend(const Assets& assets) : png_(assets) {}
