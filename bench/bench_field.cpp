@@ -3,75 +3,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
-#include <vector>
 
+#include "busy_field.h"
 #include "combat/enemy.h"
-#include "common/kinds.h"
-#include "common/room_ids.h"
-#include "frogs/frog_tables.h"
-#include "rooms/game.h"
-#include "runtime/file_store.h"
-#include "runtime/world.h"
-#include "state/game_state.h"
 
 namespace {
 
 using namespace frog;
-
-constexpr int kFrogCount = 40;
-
-// The main field with forty frogs and a finger on the mine, the fastest axe, a dance party on.
-struct BusyField {
-  rt::Assets assets = rt::Assets::Load(FROGMINE_SOURCE_ASSETS);
-  rt::ModelAudio audio{&assets};
-  rt::FileStore files{""};
-  rt::World world;
-  rt::Rect mine;
-
-  BusyField(std::uint64_t seed, double uplevel) : world(GameDefinition(), assets, audio, &files, seed) {
-    gs = GameState{};
-    gs.tutorial = 77;
-    gs.axeindex = 4;
-    gs.dancetime = 1;
-    gs.uplevel = uplevel;
-    gs.uparrownumber = 3;
-    gs.hpmine = 1e12;  // the mine never explodes: the fight goes on
-    world.EnterRoomNow(kRoomKorea);
-    for (int i = 0; i < kFrogCount; ++i) {
-      const auto& row = frogs::kFrogs[static_cast<size_t>(i % frogs::kFrogKinds)];
-      world.Create(row.frog, world.random().Real(0, 200), world.random().Real(410, 490));
-    }
-    mine = world.First(kind::ob_mine)->Box();
-    world.QueuePointer({rt::PointerEvent::Type::kPress, mine.CentreX(), mine.CentreY()});
-  }
-
-  // Runs `warm_up` frames, then times one frame per iteration; `between` runs after every frame, untimed.
-  void Measure(benchmark::State& state, int warm_up, const std::function<void(int)>& between) {
-    for (int i = 0; i < warm_up; ++i) {
-      world.RunFrame();
-      between(i);
-    }
-    std::vector<double> micros;
-    double instances = 0;
-    int frame = warm_up;
-    for (auto _ : state) {
-      const auto start = std::chrono::steady_clock::now();
-      world.RunFrame();
-      micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-      between(frame++);
-      instances += static_cast<double>(world.Living().size());
-    }
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["worst_us"] = micros.back();
-    state.counters["instances"] = instances / static_cast<double>(micros.size());
-  }
-};
+using bench::BusyField;
 
 void BM_FieldAtFullDig(benchmark::State& state) {
-  BusyField field(11, 0);
+  BusyField field;
   double ore = 0, texts = 0, coins = 0;
   // Long enough for ore, texts and coins to reach their steady numbers.
   field.Measure(state, 90, [&](int) {

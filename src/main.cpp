@@ -2,7 +2,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -28,13 +31,14 @@ struct Options {
   bool seed_given = false;
   std::string script;
   std::string contact_sheet;
+  std::string frame_log;
 };
 
 constexpr int kExitFolderInUse = 3;
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: frogmine [--headless] [--save-dir DIR] [--seed N] [--script FILE|-]\n"
+               "usage: frogmine [--headless] [--save-dir DIR] [--seed N] [--script FILE|-] [--frame-log FILE]\n"
                "       frogmine --contact-sheet FILE.png\n");
   return 2;
 }
@@ -61,6 +65,8 @@ bool ParseOptions(int argc, char** argv, Options* o) {
       if (!value(&o->script)) return false;
     } else if (a == "--contact-sheet") {
       if (!value(&o->contact_sheet)) return false;
+    } else if (a == "--frame-log") {
+      if (!value(&o->frame_log)) return false;
     } else {
       return false;
     }
@@ -76,11 +82,26 @@ std::string DefaultSaveDir() {
   return dir;
 }
 
+// Whether a file can be made in the save folder, tried with a small one that is removed again.
+bool FolderTakesFiles(const std::string& dir) {
+  const std::string probe = dir + "/.frogmine-write-test";
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  const bool wrote = ::write(fd, "1", 1) == 1;
+  const bool closed = ::close(fd) == 0;
+  ::unlink(probe.c_str());
+  return wrote && closed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (rt::GpuProbe::IsProbe(argc, argv)) return rt::GpuProbe::Answer();
   Options opt;
   if (!ParseOptions(argc, argv, &opt)) return Usage();
+  // Which renderer suits this machine is asked in the background while the rest starts.
+  rt::GpuProbe gpu;
+  if (!opt.headless && opt.contact_sheet.empty()) gpu.Start("/proc/self/exe");
   const bool scripted = !opt.script.empty();
   if (!scripted && opt.contact_sheet.empty() && !opt.headless) {
     if (!opt.seed_given) opt.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -106,7 +127,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  const Uint32 sdl_flags = opt.headless ? 0 : (SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_TIMER | SDL_INIT_EVENTS);
+  // Sound is the mixer's to start: without a sound device the game still plays.
+  const Uint32 sdl_flags = opt.headless ? 0 : (SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS);
   if (SDL_Init(sdl_flags) != 0) {
     std::fprintf(stderr, "frogmine: cannot start SDL: %s\n", SDL_GetError());
     return 1;
@@ -155,10 +177,23 @@ int main(int argc, char** argv) {
       backend = headless.get();
     } else {
       desktop = std::make_unique<rt::DesktopBackend>(assets);
-      if (!desktop->Open("개구리 광산")) return 1;
-      if (files.locked_out()) desktop->SetBanner("다른 개구리 광산이 이 저장 폴더를 쓰고 있어요: 이 게임은 저장되지 않아요");
+      // A played window comes back where it was; a scripted one always starts the same.
+      if (!desktop->Open("개구리 광산", scripted ? nullptr : &files, gpu.GpuDraws())) return 1;
       world.SetPlatform(desktop.get());
       backend = desktop.get();
+      if (!FolderTakesFiles(opt.save_dir)) {
+        desktop->ShowLine("저장 폴더에 쓸 수 없어서 진행 상황이 저장되지 않아요: " + opt.save_dir, 10 * rt::kFramesPerSecond);
+      }
+      // Another game holds the folder: this one never saves, and says so for as long as it runs.
+      if (files.locked_out()) {
+        desktop->ShowLine("다른 개구리 광산이 이 저장 폴더를 쓰고 있어요: 이 게임은 저장되지 않아요", 1 << 30);
+      }
+    }
+    std::FILE* frame_log = nullptr;
+    if (desktop && !opt.frame_log.empty()) {
+      frame_log = std::fopen(opt.frame_log.c_str(), "w");
+      if (!frame_log) std::fprintf(stderr, "frogmine: cannot write %s: %s\n", opt.frame_log.c_str(), std::strerror(errno));
+      desktop->LogFrameTimes(frame_log);
     }
 
     frog::StartGame(world);
@@ -166,11 +201,13 @@ int main(int argc, char** argv) {
       status = rt::RunScript(script_text, world, hooks, *backend, std::cout);
     } else if (desktop) {
       desktop->RunInteractive(world);
+      frog::SaveBeforeQuit(world);
     } else {
       std::fprintf(stderr, "frogmine: --headless needs --script\n");
       status = 2;
     }
     files.Sync();
+    if (frame_log) std::fclose(frame_log);
   }
   TTF_Quit();
   IMG_Quit();

@@ -1,6 +1,8 @@
 // Effect sounds, fading notices and rising texts shared by many kinds.
 #include "common/widgets.h"
 
+#include <algorithm>
+
 #include "state/game_state.h"
 #include "state/snapshot_rows.h"
 
@@ -8,6 +10,28 @@ namespace frog {
 
 void Sfx(rt::World& world, const char* name) {
   if (gs.sound == 0) world.PlaySound(name);
+}
+
+namespace {
+// The letters are whole down to 0.7 and gone at 0.3; the plate is whole down to 0.3.
+constexpr double kLettersGone = 0.3, kLettersWhole = 0.7;
+}  // namespace
+
+void DrawNotice(rt::Canvas& canvas, const rt::World& world, rt::SpriteId sprite, double x, double y, double alpha) {
+  if (sprite == rt::kNoSprite || alpha <= 0) return;
+  rt::SpriteCmd cmd;
+  cmd.sprite = sprite;
+  cmd.x = x;
+  cmd.y = y;
+  cmd.alpha = alpha;
+  if (world.assets().sprite(sprite).frames.size() >= 2) {
+    cmd.frame = 1;
+    cmd.alpha = std::min(1.0, alpha / kLettersGone);
+    canvas.Sprite(cmd);
+    cmd.frame = 0;
+    cmd.alpha = std::clamp((alpha - kLettersGone) / (kLettersWhole - kLettersGone), 0.0, 1.0);
+  }
+  if (cmd.alpha > 0) canvas.Sprite(cmd);
 }
 
 void FadingNotice::OnCreate() {

@@ -22,6 +22,11 @@ class Button : public rt::Instance {
   void ShowPressed() { image_index = 1; }
 };
 
+// Draws a notice's picture at an opacity so that it reads cleanly over a banner: its plain plate (the
+// picture's second frame) covers what lies beneath first, and the letters fade out over the plate before
+// the plate itself fades.
+void DrawNotice(rt::Canvas& canvas, const rt::World& world, rt::SpriteId sprite, double x, double y, double alpha);
+
 // A notice that starts opaque, may play a sound, fades by `fade` a frame and removes itself once
 // its opacity is below 0. `check_first` tests before fading (the notice lives one frame longer).
 // "Below 0" is a plain comparison: 1 − 50 × 0.02 lands just under 0, and the notices' lifetimes count on it.
@@ -31,6 +36,7 @@ class FadingNotice : public rt::Instance {
       : fade_(fade), sound_(sound), check_first_(check_first) {}
   void OnCreate() override;
   void OnStep() override;
+  void OnDraw(rt::Canvas& canvas) override { DrawNotice(canvas, world(), sprite, x, y, alpha); }
 
  private:
   double fade_;

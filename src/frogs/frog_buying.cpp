@@ -131,6 +131,7 @@ std::string CountText(double v) {
 class DanceDraw : public rt::Instance {
  public:
   static constexpr double kTicketGap = 42;  // the ticket sits just left of its count
+  static constexpr double kLabelGap = 4, kViewRight = 960;
 
   void OnCreate() override { ticket_ = world().FindSprite("spr_danceticket"); }
 
@@ -142,8 +143,10 @@ class DanceDraw : public rt::Instance {
       icon.y = kTicketsY - 8;
       canvas.Sprite(icon);
     }
-    canvas.Text("f_score", "x" + CountText(gs.danc), kTicketsX, kTicketsY, rt::kBlack);
-    canvas.Text("f_score", PriceNow().label, kPriceX, kPriceY, rt::kBlack);
+    // The count stops short of the price beside it, the price at the edge of the view.
+    canvas.FittedText("f_score", "x" + CountText(gs.danc), kTicketsX, kTicketsY, kPriceX - kLabelGap - kTicketsX,
+                      rt::kBlack);
+    canvas.FittedText("f_score", PriceNow().label, kPriceX, kPriceY, kViewRight - kLabelGap - kPriceX, rt::kBlack);
   }
 
  private:

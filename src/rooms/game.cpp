@@ -3,14 +3,20 @@
 
 #include "common/kinds.h"
 #include "rooms/rooms.h"
+#include "runtime/file_store.h"
 #include "services/scripted_services.h"
 #include "state/game_state.h"
+#include "state/progress_file.h"
 
 namespace frog {
 
 const rt::GameDef& GameDefinition() {
-  static const rt::GameDef def{KindTable(), ContactTable(), RoomTable()};
+  static const rt::GameDef def{KindTable(), ContactTable(), RoomTable(), BackButtons()};
   return def;
+}
+
+void SaveBeforeQuit(rt::World& world) {
+  if (world.has_files() && world.Exists(kind::ob_storesys)) SaveProgress(world.files());
 }
 
 void StartGame(rt::World& world) {

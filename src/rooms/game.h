@@ -11,6 +11,10 @@ const rt::GameDef& GameDefinition();
 // Puts the record back to its launch defaults and enters the title room.
 void StartGame(rt::World& world);
 
+// What the room's savers would write in the next frame, written now: the window is closing, and a value
+// changed after this frame's saver ran would otherwise be lost.
+void SaveBeforeQuit(rt::World& world);
+
 class StateHooks : public rt::GameHooks {
  public:
   bool HasValue(std::string_view name) const override;

@@ -79,7 +79,7 @@ rt::RoomDef SetRoom() {
               {ob_soundoff2, kOffX, 258},
               {ob_sizeskillbutton2, kOnX, 346},
               {ob_setskillbutton, kOffX, 346},
-              {object195, 600, 436},
+              {object195, 650, 439},
               // Help: the question mark beside the title starts the tutorial over.
               {ob_questionmark, 244, 24},
               {ob_storeexit, kExitX, kExitY},

@@ -10,5 +10,7 @@ namespace frog {
 
 std::span<const rt::RoomDef> RoomTable();
 std::span<const rt::ContactDef> ContactTable();
+// The buttons that lead back from a room, which the back key presses.
+std::span<const rt::KindId> BackButtons();
 
 }  // namespace frog

@@ -16,6 +16,10 @@ bool ModelAudio::IsPlaying(const std::string& name) const {
                      [&](const Copy& c) { return c.name == name && !c.paused && !c.all_paused; });
 }
 
+bool ModelAudio::HasCopy(const std::string& name) const {
+  return std::any_of(copies_.begin(), copies_.end(), [&](const Copy& c) { return c.name == name; });
+}
+
 void ModelAudio::Pause(const std::string& name) {
   for (auto& c : copies_) {
     if (c.name == name) c.paused = true;

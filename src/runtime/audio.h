@@ -13,6 +13,7 @@ class Audio {
   virtual ~Audio() = default;
   virtual void Play(const std::string& name, bool loop) = 0;
   virtual bool IsPlaying(const std::string& name) const = 0;  // a copy is playing and not paused
+  virtual bool HasCopy(const std::string& name) const = 0;    // a copy is playing or paused
   virtual void Pause(const std::string& name) = 0;            // every copy of this sound
   virtual void Resume(const std::string& name) = 0;
   virtual void PauseAll() = 0;
@@ -28,6 +29,7 @@ class ModelAudio : public Audio {
   explicit ModelAudio(const Assets* assets) : assets_(assets) {}
   void Play(const std::string& name, bool loop) override;
   bool IsPlaying(const std::string& name) const override;
+  bool HasCopy(const std::string& name) const override;
   void Pause(const std::string& name) override;
   void Resume(const std::string& name) override;
   void PauseAll() override;

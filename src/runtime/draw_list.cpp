@@ -22,6 +22,12 @@ void Canvas::Text(const std::string& font, const std::string& text, double x, do
   out_.push_back(std::move(d));
 }
 
+void Canvas::FittedText(const std::string& font, const std::string& text, double x, double y, double max_width,
+                        Color color) {
+  Text(font, text, x, y, color);
+  out_.back().text.max_width = max_width;
+}
+
 void Canvas::FillRect(const Rect& r, Color color, double alpha) { AddRect(r, color, alpha, true); }
 
 void Canvas::FrameRect(const Rect& r, Color color, double alpha) { AddRect(r, color, alpha, false); }

@@ -28,6 +28,7 @@ struct TextCmd {
   Color color = kBlack;
   double alpha = 1;
   double scale = 1;
+  double max_width = 0;  // room pixels the text may take; a wider one is drawn smaller. 0: no limit
 };
 
 struct RectCmd {
@@ -57,6 +58,10 @@ class Canvas {
   void Sprite(const SpriteCmd& cmd);
   void Text(const std::string& font, const std::string& text, double x, double y, Color color,
             double alpha = 1, double scale = 1);
+  // A text that must stay within `max_width` room pixels from x: the backend draws a wider one smaller,
+  // keeping its left edge and its middle line.
+  void FittedText(const std::string& font, const std::string& text, double x, double y, double max_width,
+                  Color color);
   void FillRect(const Rect& r, Color color, double alpha = 1);
   void FrameRect(const Rect& r, Color color, double alpha = 1);
   // A bar filled from the left by percent (0..100), its colour blended from `empty` to `full`.

@@ -318,6 +318,7 @@ void World::RunFrame() {
   RunAnswers();
   RunTimers();
   RunTouches();
+  RunBackKey();
   EachActive([](Instance& inst) { inst.OnStep(); });
   RunMotion();
   RunContacts();
@@ -406,6 +407,19 @@ void World::Deliver(const PointerEvent& ev) {
   }
   EachActive(on);
   EachActive(anywhere);
+}
+
+void World::RunBackKey() {
+  if (!back_queued_) return;
+  back_queued_ = false;
+  for (const auto& inst : instances_) {
+    if (!inst->active()) continue;
+    for (KindId back : def_.back_buttons) {
+      if (!IsA(inst->kind_, back)) continue;
+      inst->OnPressOn();  // may create instances: nothing after it touches the list
+      return;
+    }
+  }
 }
 
 void World::RunMotion() {
@@ -513,6 +527,20 @@ void World::RunDrawing() {
   for (Instance* inst : order) {
     if (inst->active()) inst->OnDrawScreen(canvas);
   }
+}
+
+// ---- pictures ahead
+
+std::vector<SpriteId> World::RoomPictures() const {
+  std::vector<SpriteId> out;
+  auto add = [&](SpriteId id) {
+    if (id != kNoSprite && std::find(out.begin(), out.end(), id) == out.end()) out.push_back(id);
+  };
+  for (size_t r = 0; r < def_.rooms.size(); ++r) {
+    add(room_background_[r]);
+    for (const Placement& p : def_.rooms[r].items) add(kind_sprite_[static_cast<size_t>(p.kind)]);
+  }
+  return out;
 }
 
 }  // namespace rt

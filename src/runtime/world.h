@@ -69,6 +69,7 @@ struct GameDef {
   std::span<const KindDef> kinds;
   std::span<const ContactDef> contacts;
   std::span<const RoomDef> rooms;
+  std::span<const KindId> back_buttons = {};  // the kinds that the back key presses (see QueueBack)
 };
 
 // What the runtime asks of the platform beyond drawing and sound.
@@ -169,6 +170,11 @@ class World {
   void SetModal(const Instance& inst) { modal_ = inst.id(); }
   Instance* Modal() const;  // nullptr while no modal instance is alive and active
 
+  // The back key (Escape, a phone's back button): in the touch phase of the next frame, the earliest active
+  // instance of a back-button kind gets a touch pressed on it, as if the player had tapped it. Nothing
+  // happens in a room without one.
+  void QueueBack() { back_queued_ = true; }
+
   // Services.
   Random& random() { return random_; }
   Audio& audio() { return audio_; }
@@ -190,6 +196,9 @@ class World {
   void SetServices(Services* services) { services_ = services; }
   Services* services() const { return services_; }
   void PostAnswer(ServiceAnswer answer) { answers_.push_back(std::move(answer)); }
+  // Every picture that entering a room shows at once: the rooms' backdrops and the pictures of the kinds
+  // they hold, room by room in table order, each once (for a backend that prepares them ahead).
+  std::vector<SpriteId> RoomPictures() const;
 
  private:
   friend class Instance;
@@ -201,6 +210,7 @@ class World {
   void RunTimers();
   void RunTouches();
   void Deliver(const PointerEvent& ev);
+  void RunBackKey();
   void RunMotion();
   void RunContacts();
   void RunDrawing();
@@ -252,6 +262,7 @@ class World {
   std::vector<ServiceAnswer> answers_;
   InstId modal_ = kNoInstance;
   bool touch_is_modal_ = false;  // the touch now held went down on the modal instance
+  bool back_queued_ = false;
 };
 
 }  // namespace rt

@@ -1,5 +1,7 @@
 // The currency bar: its panel and the five counters, rebuilt from the record every frame.
+#include <iterator>
 #include <memory>
+#include <string>
 
 #include "runtime/draw_list.h"
 #include "shell/number_words.h"
@@ -10,7 +12,22 @@ namespace frog {
 
 namespace {
 
-constexpr double kTextY = 502;
+constexpr double kCounterY = 502;
+
+struct CounterPlate {
+  double x;      // where the counter starts
+  double right;  // where it must end
+};
+
+// Each counter starts at its place and may run to just inside the right end of its plate on the bar's
+// picture; a wider one, which late-game values make, is drawn smaller.
+constexpr CounterPlate kPlates[] = {
+    {320, 540},  // minemoney, on the plate from 264 to 548
+    {45, 248},   // frogmoney, 4 to 256
+    {600, 726},  // honor, 556 to 734
+    {768, 854},  // leaf, 742 to 862
+    {896, 950},  // jew, 868 to 958
+};
 
 class MoneyBar : public rt::Instance {
  public:
@@ -23,11 +40,12 @@ class MoneyBar : public rt::Instance {
       cmd.y = y;
       canvas.Sprite(cmd);
     }
-    canvas.Text("f_score", NumberWords(gs.minemoney, "개"), 320, kTextY, rt::kBlack);
-    canvas.Text("f_score", NumberWords(gs.frogmoney, "원"), 45, kTextY, rt::kBlack);
-    canvas.Text("f_score", PlainNumber(gs.honor) + "킬", 600, kTextY, rt::kBlack);
-    canvas.Text("f_score", PlainNumber(gs.leaf) + "개", 768, kTextY, rt::kBlack);
-    canvas.Text("f_score", PlainNumber(gs.jew) + "개", 896, kTextY, rt::kBlack);
+    const std::string texts[] = {NumberWords(gs.minemoney, "개"), NumberWords(gs.frogmoney, "원"),
+                                 PlainNumber(gs.honor) + "킬", PlainNumber(gs.leaf) + "개", PlainNumber(gs.jew) + "개"};
+    static_assert(std::size(texts) == std::size(kPlates), "one plate per counter");
+    for (size_t i = 0; i < std::size(kPlates); ++i) {
+      canvas.FittedText("f_score", texts[i], kPlates[i].x, kCounterY, kPlates[i].right - kPlates[i].x, rt::kBlack);
+    }
   }
 
  private:

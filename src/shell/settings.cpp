@@ -24,9 +24,19 @@ struct SettingRow {
 
 bool MusicOn(rt::World& w) { return w.audio().IsPlaying(kMusic); }
 
+// A launch with effects off never started the music; a player who asks for music then gets it started,
+// not only resumed.
+void MusicOnAgain(rt::World& w) {
+  if (w.audio().HasCopy(kMusic)) {
+    w.audio().Resume(kMusic);
+  } else {
+    w.PlaySound(kMusic, true);
+  }
+}
+
 constexpr SettingRow kSettings[] = {
     {[](rt::World& w) { w.audio().Pause(kMusic); }, [](rt::World& w) { return !MusicOn(w); }},   // ob_soundoff1
-    {[](rt::World& w) { w.audio().Resume(kMusic); }, [](rt::World& w) { return MusicOn(w); }},   // ob_soundon1
+    {MusicOnAgain, [](rt::World& w) { return MusicOn(w); }},                                    // ob_soundon1
     {[](rt::World&) { gs.sound = 1; }, [](rt::World&) { return gs.sound != 0; }},                // ob_soundoff2
     {[](rt::World&) { gs.sound = 0; }, [](rt::World&) { return gs.sound == 0; }},                // ob_soundon2
     {[](rt::World&) { gs.sizeskillbutton = 1; }, [](rt::World&) { return gs.sizeskillbutton == 1; }},  // ob_setskillbutton

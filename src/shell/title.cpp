@@ -130,6 +130,7 @@ class Welcome : public rt::Instance {
   void OnCreate() override {
     image_speed = 0;
     alpha = 1;
+    depth = kDepthNotice + 1;  // a banner: the notices made over it are drawn in front
     SetTimer(0, kWelcomeShown);
   }
   void OnTimer(int n) override {

@@ -1,6 +1,7 @@
 // The full reset behind object195: a new start that keeps the upgrades it does not name and every non-frog.
 #include "state/full_reset.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "common/kinds.h"
@@ -13,12 +14,31 @@ namespace frog {
 
 namespace {
 
+// The reset asks nothing and plays nothing, so its answer is seen: a notice at the top of the room, which
+// the button draws itself while it fades.
+constexpr double kNoticeX = 240, kNoticeY = 16;
+constexpr double kNoticeFade = 0.015;
+
 class FullResetButton : public Button {
  public:
+  void OnCreate() override {
+    Button::OnCreate();
+    notice_ = world().FindSprite("spr_resetend");
+  }
   void OnPressOn() override {
     ShowPressed();
     FullReset(world());
+    notice_alpha_ = 1;
   }
+  void OnStep() override { notice_alpha_ = std::max(0.0, notice_alpha_ - kNoticeFade); }
+  void OnDraw(rt::Canvas& canvas) override {
+    DrawSelf(canvas);
+    DrawNotice(canvas, world(), notice_, kNoticeX, kNoticeY, notice_alpha_);
+  }
+
+ private:
+  rt::SpriteId notice_ = rt::kNoSprite;
+  double notice_alpha_ = 0;
 };
 
 }  // namespace

@@ -78,12 +78,15 @@ class StoreDraw : public rt::Instance {
     if (!at) return;
     for (const UpgradeDef& up : Upgrades()) {
       if (const char* price = TextAt(up.price_texts, up)) {
-        canvas.Text("f_price", price, at->x + up.price_dx, at->y + kPriceDy, rt::kBlack);
+        canvas.FittedText("f_price", price, at->x + up.price_dx, at->y + kPriceDy,
+                          up.card_dx + kCardWellRight - up.price_dx, rt::kBlack);
       }
     }
     for (const CardText& text : CardTexts()) {
-      if (const char* s = TextAt(text.by_level, UpgradeOf(text.upgrade))) {
-        canvas.Text("f_number", s, at->x + text.dx, at->y + text.dy, rt::kBlack);
+      const UpgradeDef& up = UpgradeOf(text.upgrade);
+      if (const char* s = TextAt(text.by_level, up)) {
+        canvas.FittedText("f_number", s, at->x + text.dx, at->y + text.dy, up.card_dx + text.right - text.dx,
+                          rt::kBlack);
       }
     }
   }

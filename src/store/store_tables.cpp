@@ -99,20 +99,22 @@ static_assert(std::size(kFireBurnGain) == std::size(kFirePrices) + 1 &&
 static_assert(std::size(kStoneHit) == std::size(kStonePrices) + 1);
 static_assert(std::size(kArrowsPerThrow) == std::size(kArrowCountPrices) + 1);
 
-// Each card's level line sits 70 to 73 px right of its card, which the x offsets below include.
+// Each card's level line sits 70 to 73 px right of its card, which the x offsets below include. Two level
+// lines share their well with small print at its right end and stop before it.
+constexpr double kBeforeMineralPrint = 142, kBeforeArrowPrint = 174;
 const CardText kCardTexts[] = {
-    {Upgrade::kMine, 733, 182, kMineGain},
-    {Upgrade::kMine, 625, 223, kMineCap},
-    {Upgrade::kMineral, 1061, 182, kMineralWorth},
-    {Upgrade::kMineral, 915, 224, kMineralTop},
-    {Upgrade::kAxe, 1328, 182, kAxeGain},
-    {Upgrade::kArrow, 1648, 176, kArrowGain},
-    {Upgrade::kArrow, 1491, 219, kArrowNow},
-    {Upgrade::kFire, 1915, 130, kFireBurnGain},
-    {Upgrade::kFire, 1935, 176, kFireSlowGain},
-    {Upgrade::kFire, 1788, 220, kFireNow},
-    {Upgrade::kStone, 2228, 185, kStoneHit},
-    {Upgrade::kArrowCount, 2523, 173, kArrowsPerThrow},
+    {Upgrade::kMine, 733, 182, kCardWellRight, kMineGain},
+    {Upgrade::kMine, 625, 223, kCardWellRight, kMineCap},
+    {Upgrade::kMineral, 1061, 182, kCardWellRight, kMineralWorth},
+    {Upgrade::kMineral, 915, 224, kBeforeMineralPrint, kMineralTop},
+    {Upgrade::kAxe, 1328, 182, kCardWellRight, kAxeGain},
+    {Upgrade::kArrow, 1648, 176, kCardWellRight, kArrowGain},
+    {Upgrade::kArrow, 1491, 219, kBeforeArrowPrint, kArrowNow},
+    {Upgrade::kFire, 1915, 130, kCardWellRight, kFireBurnGain},
+    {Upgrade::kFire, 1935, 176, kCardWellRight, kFireSlowGain},
+    {Upgrade::kFire, 1788, 220, kCardWellRight, kFireNow},
+    {Upgrade::kStone, 2228, 185, kCardWellRight, kStoneHit},
+    {Upgrade::kArrowCount, 2523, 173, kCardWellRight, kArrowsPerThrow},
 };
 
 }  // namespace

@@ -34,14 +34,19 @@ struct MineGate {
 };
 std::span<const MineGate> MineGates();
 
-// One effect text of a card: where it stands on the strip and what it says at each level.
+// One effect text of a card: where it stands on the strip, how far right of its card's left edge it may
+// run, and what it says at each level.
 struct CardText {
   Upgrade upgrade;
   double dx, dy;                            // from the strip anchor
+  double right;                             // from the card's left edge
   std::span<const char* const> by_level;    // maximum + 1 entries; nullptr draws nothing
 };
 std::span<const CardText> CardTexts();
 
 inline constexpr double kPriceDy = 260;  // the price row, below the anchor
+// A card's texts end just inside the right edge of the light wells that the card's picture keeps for them;
+// a wider text is drawn smaller.
+inline constexpr double kCardWellRight = 266;
 
 }  // namespace frog

@@ -23,8 +23,10 @@ OUT = asset("sprites", "field")
 W, H = 960, 540
 BAR_Y = 486                 # top of the ground strip and the currency bar
 
-# Currency plates in bar coordinates (left, right); the counters start at x 45, 320, 600, 768, 896.
-PLATES = [(4, 252), (264, 532), (558, 716), (742, 854), (872, 957)]
+# Currency plates in bar coordinates (left, right); the counters start at x 45, 320, 600, 768, 896. Each
+# plate runs as far right as the next icon allows, and src/shell/money_bar.cpp lets its counter run to
+# 8 px inside the plate's right end (a longer one is drawn smaller).
+PLATES = [(4, 256), (264, 548), (556, 734), (742, 862), (868, 958)]
 PLATE_TOP, PLATE_BOTTOM = 12, 45
 
 
@@ -414,7 +416,8 @@ def main():
     sprites.update(make_notice("spr_manyingalarm", out("manyingalarm.svg"),
                                "몬스터 웨이브 중에는 이동할 수 없어요!", 576, 64, CORAL,
                                icon=lambda x, y, s: icons.warning(x, y, s, 2)))
-    sprites.update(make_notice("spr_welcome", out("welcome.svg"), "어서 오세요, 광부님!", 420, 90, GOLD,
+    # The greeting is a banner that notices are drawn over, not a notice of its own.
+    sprites.update(make_notice("spr_welcome", out("welcome.svg"), "어서 오세요, 광부님!", 420, 90, GOLD, plate=False,
                                icon=lambda x, y, s: icons.frog_face(x, y, s, 3, mood="happy"), font_size=34))
 
     for i in range(6):

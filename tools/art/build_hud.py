@@ -15,7 +15,7 @@ import icons  # noqa: E402
 import icons_hud as hud  # noqa: E402
 from button import LIP_PX, PRESS_PX, button_frames  # noqa: E402
 from manifest import asset, entry, write_manifest  # noqa: E402
-from notice import notice_svg  # noqa: E402
+from notice import notice_frames, save_notice_frames  # noqa: E402
 from palette import (INK, FROG, LIME, SKY, SKY_LIGHT, STONE, GOLD, CORAL, VIOLET, CREAM, WHITE,  # noqa: E402
                      EARTH, PRESSED, LIP, mix, shade, tint)
 from svg import (Svg, ball, circle_d, crescent_d, ellipse_d, fmt, g, highlight_d, outline, path,  # noqa: E402
@@ -361,19 +361,22 @@ def main():
     rest_overlay().save(out("asmr.svg"))
     sp["spr_asmr"] = entry([out("asmr.svg")], (W, H))
 
-    # Notices, each as wide as its place leaves it (made at (x, y): 960 - 2x wide).
+    # Notices, each as wide as its place leaves it (made at (x, y): 960 - 2x wide). The bought and money
+    # notices stand over the store's title and are tall enough to cover its letters.
     notes = [
         ("spr_manyingendalarm", 192, 64, "웨이브 끝! 광산을 지켜냈어요", FROG, lambda x, y, s: icons.star(x, y, s, 2)),
         ("spr_minepenalty", 352, 60, "명예 감소!", CORAL, lambda x, y, s: icons.warning(x, y, s, 2)),
         ("spr_minehpupend", 224, 60, "광산 최대 체력 +20", CORAL, lambda x, y, s: icons.heart(x, y, s * 0.9, 2)),
         ("spr_minehphealend", 288, 60, "광산 수리 +30", FROG, lambda x, y, s: hud.hammer(x, y, s, 2)),
         ("spr_bosskillend", 224, 64, "보스 처치!", GOLD, lambda x, y, s: hud.crown(x, y, s, 2)),
-        ("spr_buyend", 192, 64, "구매 완료!", GOLD, lambda x, y, s: hud.check(x, y, s, 2)),
-        ("spr_moneyneedalarm", 288, 60, "돈이 부족해요!", CORAL, lambda x, y, s: icons.frog_coin(x, y, s, 2)),
+        ("spr_buyend", 192, 80, "구매 완료!", GOLD, lambda x, y, s: hud.check(x, y, s, 2)),
+        ("spr_moneyneedalarm", 288, 80, "돈이 부족해요!", CORAL, lambda x, y, s: icons.frog_coin(x, y, s, 2)),
     ]
     for name, x, h, text, face, icon in notes:
-        notice_svg(text, W - 2 * x, h, face, icon=icon).save(out(name[4:] + ".svg"))
-        sp[name] = entry([out(name[4:] + ".svg")], (W - 2 * x, h))
+        size = 28 if h > 64 else None
+        pattern = save_notice_frames(notice_frames(text, W - 2 * x, h, face, icon=icon, font_size=size),
+                                     out(name[4:] + ".svg"))
+        sp[name] = entry(pattern, (W - 2 * x, h), count=2)
     flash(CORAL, GOLD, "광산 폭발!", "광산이 다시 세워졌어요").save(out("mineexplodeend.svg"))
     sp["spr_mineexplodeend"] = entry([out("mineexplodeend.svg")], (W, H))
     flash("#FF9A3C", tint(GOLD, 0.4), "전투 시작!", None).save(out("startback.svg"))

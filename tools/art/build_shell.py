@@ -18,7 +18,8 @@ from palette import (INK, FROG, FROG_DARK, LIME, SKY, SKY_LIGHT, EARTH, EARTH_LI
                      GOLD, CORAL, VIOLET, CREAM, WHITE, HIGHLIGHT_OPACITY, mix, shade, tint)
 from svg import (Svg, ball, circle_d, ellipse_d, fmt, g, outline, path, poly_d, rrect_d,  # noqa: E402
                  shaded, slab, sparkle_d, star_d, stroke_attrs, translate)
-from text import lettering, white_lettering  # noqa: E402
+from notice import notice_frames, save_notice_frames  # noqa: E402
+from text import lettering, text_path, white_lettering  # noqa: E402
 
 OUT = asset("sprites", "shell")
 MANIFEST = asset("manifest", "shell.json")
@@ -29,9 +30,17 @@ ROW_Y = (170, 258, 346)          # centres of the three choice rows
 CHOICE_X = (520, 720)            # centres of the two buttons of a row
 CHOICE_W, CHOICE_H = 170, 60
 BOARD = (40, 110, 880, 290)      # x, y, w, h of the cream board behind the rows
-RESET_BOX = (40, 414, 880, 110)  # the warning box, well below the last row
-RESET_AT = (600, 436)            # top-left of object195 inside it
-RESET_W, RESET_H = 290, 66
+RESET_BOX = (40, 410, 880, 124)  # the warning box, below the last row
+RESET_AT = (650, 439)            # top-left of object195 inside it
+RESET_W, RESET_H = 240, 66
+# What the full reset takes and what it leaves, said exactly: the game's reset of src/state/full_reset.cpp.
+RESET_WARNING = "주의! 누르면 바로 처음부터 다시 시작하고, 되돌릴 수 없어요"
+RESET_LINES = [
+    ("사라져요:", shade(CORAL, 0.35), "돈, 명예, 나뭇잎, 개구리, 광산·곡괭이·화살·돌 레벨,"),
+    (None, None, "영웅 레벨과 보스 기록. 보석은 3개, 화살 개수는 5개, 안내는 처음부터."),
+    ("남아요:", FROG_DARK, "광물·불 레벨, 늘린 광산 체력, 업적, 댄스 티켓, 빗자루."),
+]
+RESET_NOTICE_AT, RESET_NOTICE_W, RESET_NOTICE_H = (240, 16), 480, 64  # between the plaque and the exit
 BACK4_W, BACK4_H = 130, 56  # the book's way back to the store, right-aligned with the exits
 
 
@@ -147,10 +156,16 @@ def back_set():
     doc.add(outline(rrect_d(rx, ry, rw, rh, 20), 3, shade(CORAL, 0.25)))
     doc.add(outline(rrect_d(rx + 6, ry + 6, rw - 12, rh - 12, 15), 1.5, tint(CORAL, 0.4)))
     doc.add(icons.warning(rx + 50, ry + rh / 2, 52))
-    doc.add(lettering("주의! 누르면 바로 처음부터 다시 시작해요", rx + 88, ry + 38, 22, fill=shade(CORAL, 0.35),
-                      anchor="left", max_width=RESET_AT[0] - rx - 104))
-    doc.add(lettering("돈·개구리·레벨이 모두 사라지고, 되돌릴 수 없어요.", rx + 89, ry + 74, 17, font="round_b",
-                      fill=INK, anchor="left", max_width=RESET_AT[0] - rx - 104))
+    left, right = rx + 88, RESET_AT[0] - 16
+    doc.add(lettering(RESET_WARNING, left, ry + 30, 19, fill=shade(CORAL, 0.35), anchor="left", valign="baseline",
+                      max_width=right - left))
+    x = left + max(text_path(label, "round_eb", 15)[1] for label, _t, _r in RESET_LINES if label) + 6
+    for i, (label, tone, rest) in enumerate(RESET_LINES):
+        y = ry + 58 + 24 * i
+        if label:  # a line without one goes on from the line above
+            doc.add(lettering(label, left, y, 15, fill=tone, anchor="left", valign="baseline"))
+        doc.add(lettering(rest, x, y, 15, font="round_b", fill=INK, anchor="left", valign="baseline",
+                          max_width=right - x))
     twinkles(doc, rnd, 6, (250, 20, 800, 96))
     return doc
 
@@ -271,6 +286,11 @@ def main():
     for sprite, stem, label in CHOICES:
         # centred, so the half-size pressed look shrinks about the button's middle
         save_frames(sprite, stem, choice_frames(label), (CHOICE_W, CHOICE_H), (CHOICE_W / 2, CHOICE_H / 2))
+    # The full reset's answer, which its button draws in the settings room.
+    reset_end = notice_frames("처음부터 다시 시작했어요!", RESET_NOTICE_W, RESET_NOTICE_H, FROG,
+                              icon=lambda x, y, s: icons.frog_face(x, y, s, 2))
+    rows["spr_resetend"] = entry(save_notice_frames(reset_end, out("resetend.svg")), (RESET_NOTICE_W, RESET_NOTICE_H),
+                                 count=2)
     save_frames("spr_object195", "object195",
                 button_frames("처음부터 다시 시작", RESET_W, RESET_H, "coral", font_size=24)[:2], (RESET_W, RESET_H))
     save_frames("spr_back4", "back4",

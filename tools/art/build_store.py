@@ -18,7 +18,7 @@ import icons  # noqa: E402
 import icons_hud as hud  # noqa: E402
 from button import make_button, sold_out_stamp  # noqa: E402
 from manifest import asset, entry, write_manifest  # noqa: E402
-from notice import notice_svg  # noqa: E402
+from notice import notice_frames, notice_svg, save_notice_frames  # noqa: E402
 from palette import (INK, FROG, LIME, SKY, EARTH, EARTH_LIGHT, STONE, GOLD, CORAL, VIOLET,  # noqa: E402
                      CREAM, WHITE, HIGHLIGHT_OPACITY, PRESSED, grey, mix, shade, tint)
 from svg import (Svg, ball, circle_d, ellipse_d, fmt, g, outline, path, poly_d, rrect_d,  # noqa: E402
@@ -420,9 +420,11 @@ def main():
     sprites["spr_storename"] = entry([out("storename.svg")], (340, 80), (170, 40))
 
     # The bought and money notices are shared with the field and drawn with its notices (hud.json).
-    gate = notice_svg("광산 레벨을 먼저 올려주세요!", 576, 64, CORAL, icon=lambda x, y, s: mine_icon(x, y, s, 2))
-    lowered(gate, 32, 96).save(out("mineupcoinupalarm.svg"))
-    sprites["spr_mineupcoinupalarm"] = entry([out("mineupcoinupalarm.svg")], (576, 96))
+    # Made at (192, -32), it stands over the title like the bought notice and is as tall.
+    gate = notice_frames("광산 레벨을 먼저 올려주세요!", 576, 80, CORAL, icon=lambda x, y, s: mine_icon(x, y, s, 2),
+                         font_size=28)
+    pattern = save_notice_frames([lowered(doc, 32, 112) for doc in gate], out("mineupcoinupalarm.svg"))
+    sprites["spr_mineupcoinupalarm"] = entry(pattern, (576, 112), count=2)
 
     write_manifest(asset("manifest", "store.json"), sprites)
     print("store: %d sprites" % len(sprites))

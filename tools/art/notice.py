@@ -22,9 +22,10 @@ from text import white_lettering, text_bounds  # noqa: E402
 SHADOW_DX, SHADOW_DY = 3, 5
 
 
-def notice_svg(text, w, h, face="frog", icon=None, font_size=None, sparkles=True, sw=3):
+def notice_svg(text, w, h, face="frog", icon=None, font_size=None, sparkles=True, sw=3, plate_only=False):
     """One notice as an Svg document. icon: a function (cx, cy, size) -> SVG
-    drawn at the left end of the banner."""
+    drawn at the left end of the banner. plate_only: the banner alone, with no
+    icon, twinkles or letters."""
     face = colour(face)
     m = sw / 2.0 + 0.5
     bw, bh = w - 2 * m - SHADOW_DX, h - 2 * m - SHADOW_DY
@@ -35,6 +36,8 @@ def notice_svg(text, w, h, face="frog", icon=None, font_size=None, sparkles=True
     doc.add(slab(m, m, bw, bh, r, face, sw, band=0.2))
     # a thin light inner border gives the banner a finished, badge-like rim
     doc.add(outline(rrect_d(m + 4, m + 4, bw - 8, bh - 8, max(2, r - 4)), 1.5, tint(face, 0.45)))
+    if plate_only:
+        return doc
     left, right = m + r * 0.6, m + bw - r * 0.6
     if icon:
         isz = bh * 0.8
@@ -49,10 +52,28 @@ def notice_svg(text, w, h, face="frog", icon=None, font_size=None, sparkles=True
     return doc
 
 
-def make_notice(sprite, filename, text, w, h, face="frog", origin=(0, 0), **kw):
-    """Writes the notice and returns its manifest row."""
-    notice_svg(text, w, h, face, **kw).save(filename)
-    return {sprite: entry([filename], (w, h), origin)}
+def notice_frames(text, w, h, face="frog", **kw):
+    """The notice and, as its second frame, its plain plate. The game lays the
+    plate under a fading notice, so that what lies beneath (a banner, a title)
+    is covered before the letters fade, and two sets of letters never mix."""
+    return [notice_svg(text, w, h, face, **kw), notice_svg(text, w, h, face, plate_only=True, **kw)]
+
+
+def save_notice_frames(docs, filename):
+    """Writes frames as NAME_0.svg, NAME_1.svg... for filename NAME.svg; returns the pattern."""
+    pattern = filename[:-len(".svg")] + "_{}.svg"
+    for i, doc in enumerate(docs):
+        doc.save(pattern.format(i))
+    return pattern
+
+
+def make_notice(sprite, filename, text, w, h, face="frog", origin=(0, 0), plate=True, **kw):
+    """Writes the notice (with its plate, unless plate is False) and returns its manifest row."""
+    if not plate:
+        notice_svg(text, w, h, face, **kw).save(filename)
+        return {sprite: entry([filename], (w, h), origin)}
+    pattern = save_notice_frames(notice_frames(text, w, h, face, **kw), filename)
+    return {sprite: entry(pattern, (w, h), origin, count=2)}
 
 
 def main():

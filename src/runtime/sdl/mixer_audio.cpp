@@ -1,7 +1,11 @@
 // Sound through SDL_mixer: one chunk per sound, copies on free channels, pause by name.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 #include "runtime/sdl/backends.h"
 
@@ -10,18 +14,42 @@ namespace rt {
 namespace {
 constexpr int kChannels = 32;
 constexpr int kMaxCopies = 4;  // a sound started again and again keeps at most this many voices
+
+// Runs fn with stderr pointed at nothing: the sound libraries below SDL print a page of their own about
+// a missing device, and the game says it in one line instead.
+template <class F>
+auto Quietly(F&& fn) {
+  std::fflush(stderr);
+  const int saved = ::dup(STDERR_FILENO);
+  const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  if (saved >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+  if (null >= 0) ::close(null);
+  auto result = fn();
+  if (saved >= 0) {
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+  }
+  return result;
 }
+}  // namespace
 
 MixerAudio::~MixerAudio() {
   if (!open_) return;
   Mix_HaltChannel(-1);
   for (auto& [name, chunk] : chunks_) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool MixerAudio::Open() {
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    std::fprintf(stderr, "frogmine: no sound device (%s); playing silently\n", Mix_GetError());
+  const bool opened = Quietly([] {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  });
+  if (!opened) {
+    std::fprintf(stderr, "frogmine: no sound device (%s); playing without sound\n", SDL_GetError());
     return false;
   }
   open_ = true;
@@ -59,6 +87,13 @@ void MixerAudio::Play(const std::string& name, bool loop) {
 bool MixerAudio::IsPlaying(const std::string& name) const {
   for (int ch = 0; ch < kChannels; ++ch) {
     if (channel_sound_[static_cast<size_t>(ch)] == name && Mix_Playing(ch) && !Mix_Paused(ch)) return true;
+  }
+  return false;
+}
+
+bool MixerAudio::HasCopy(const std::string& name) const {
+  for (int ch = 0; ch < kChannels; ++ch) {
+    if (channel_sound_[static_cast<size_t>(ch)] == name && Mix_Playing(ch)) return true;
   }
   return false;
 }

@@ -1,12 +1,23 @@
-// Draw-list rendering: sprites rasterised from SVG at the needed size, text rendered at output size.
+// Draw-list rendering: pictures rasterised from SVG at the size (and on the CPU, the turn) they are drawn,
+// texts at the output size, both in bounded caches; the PNG writer and the contact sheet.
 #include "runtime/sdl/painter.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <thread>
+#include <tuple>
+
+#include "runtime/sdl/compose.h"
 
 namespace rt {
 
@@ -14,7 +25,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kMaxCachedTextures = 3000;
+// Pictures rasterised at the window's size stay while they fit 64 MiB; texts, which the counters make anew
+// whenever a value changes, within 8 MiB and 512 strings.
+constexpr std::size_t kSpriteBytes = 64u << 20, kSpriteEntries = 4096;
+constexpr std::size_t kTextBytes = 8u << 20, kTextEntries = 512;
+constexpr int kMinTextPixels = 4;
+constexpr Color kPlaceholderEdge{240, 96, 77}, kPlaceholderFace{255, 246, 224};
 
 // Where Debian and most desktops keep fonts; the asset folder comes first so a shipped font wins.
 std::string FindFontFile(const std::string& asset_dir, const std::string& file) {
@@ -34,12 +50,6 @@ std::string FindFontFile(const std::string& asset_dir, const std::string& file) 
   return "";
 }
 
-// Raster sizes step by quarter octaves so a zooming picture does not fill the cache.
-double QuantiseScale(double s) {
-  s = std::clamp(s, 1.0 / 16, 8.0);
-  return std::pow(2.0, std::ceil(std::log2(s) * 4 - 1e-9) / 4);
-}
-
 SDL_Surface* LoadPicture(const std::string& path, int w, int h) {
   if (path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
@@ -51,38 +61,312 @@ SDL_Surface* LoadPicture(const std::string& path, int w, int h) {
   return IMG_Load(path.c_str());
 }
 
+// Takes any surface and gives it back as ARGB8888.
+SDL_Surface* AsArgb(SDL_Surface* s) {
+  if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(s);
+  return argb;
+}
+
+Uint32* Pixels(SDL_Surface* s, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+}
+
+// Mirrors a picture in place, so a flipped sprite is a plain copy when drawn.
+void Mirror(SDL_Surface* s, bool flip_x, bool flip_y) {
+  if (flip_x) {
+    for (int y = 0; y < s->h; ++y) std::reverse(Pixels(s, y), Pixels(s, y) + s->w);
+  }
+  if (flip_y) {
+    for (int y = 0; y < s->h / 2; ++y) std::swap_ranges(Pixels(s, y), Pixels(s, y) + s->w, Pixels(s, s->h - 1 - y));
+  }
+}
+
+bool Opaque(SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    const Uint32* row = Pixels(s, y);
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] >> 24) != 0xff) return false;
+    }
+  }
+  return true;
+}
+
+// The picture turned clockwise about (pivot_x, pivot_y), sampled between pixels with alpha-weighted colours
+// so that edges stay clean; the pivot comes back as its place in the turned picture.
+SDL_Surface* Turned(SDL_Surface* src, double degrees, double* pivot_x, double* pivot_y) {
+  const double rad = degrees * M_PI / 180, c = std::cos(rad), s = std::sin(rad);
+  double min_x = 1e30, min_y = 1e30, max_x = -1e30, max_y = -1e30;
+  for (const double cx : {0.0, static_cast<double>(src->w)}) {
+    for (const double cy : {0.0, static_cast<double>(src->h)}) {
+      const double dx = cx - *pivot_x, dy = cy - *pivot_y;
+      const double rx = c * dx - s * dy, ry = s * dx + c * dy;
+      min_x = std::min(min_x, rx);
+      max_x = std::max(max_x, rx);
+      min_y = std::min(min_y, ry);
+      max_y = std::max(max_y, ry);
+    }
+  }
+  const double left = std::floor(min_x), top = std::floor(min_y);
+  const int w = std::max(1, static_cast<int>(std::ceil(max_x) - left));
+  const int h = std::max(1, static_cast<int>(std::ceil(max_y) - top));
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  auto at = [&](int x, int y) -> Uint32 { return x < 0 || y < 0 || x >= src->w || y >= src->h ? 0 : Pixels(src, y)[x]; };
+  for (int j = 0; j < h; ++j) {
+    Uint32* row = Pixels(out, j);
+    for (int i = 0; i < w; ++i) {
+      const double u = i + 0.5 + left, v = j + 0.5 + top;
+      const double sx = c * u + s * v + *pivot_x - 0.5, sy = -s * u + c * v + *pivot_y - 0.5;
+      const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
+      const double fx = sx - x0, fy = sy - y0;
+      const Uint32 p[4] = {at(x0, y0), at(x0 + 1, y0), at(x0, y0 + 1), at(x0 + 1, y0 + 1)};
+      const double wt[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
+      double a = 0, r = 0, g = 0, b = 0;
+      for (int k = 0; k < 4; ++k) {
+        const double pa = (p[k] >> 24) * wt[k];
+        a += pa;
+        r += pa * ((p[k] >> 16) & 0xff);
+        g += pa * ((p[k] >> 8) & 0xff);
+        b += pa * (p[k] & 0xff);
+      }
+      Uint32 px = 0;
+      if (a > 0.5) {
+        auto ch = [a](double sum) { return static_cast<Uint32>(std::clamp(std::lround(sum / a), 0L, 255L)); };
+        px = static_cast<Uint32>(std::lround(a)) << 24 | ch(r) << 16 | ch(g) << 8 | ch(b);
+      }
+      row[i] = px;
+    }
+  }
+  *pivot_x = -left;
+  *pivot_y = -top;
+  return out;
+}
+
+Uint8 Alpha(double a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
+
+SDL_Rect ToPixels(double x, double y, double w, double h) {
+  const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
+  return SDL_Rect{left, top, static_cast<int>(std::lround(x + w)) - left, static_cast<int>(std::lround(y + h)) - top};
+}
+
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const Assets& assets) : renderer_(renderer), assets_(assets) {
+// ---- the cache
+
+void RasterCache::Free(Entry& e) {
+  if (e.tex) SDL_DestroyTexture(e.tex);
+  if (e.pixels) SDL_FreeSurface(e.pixels);
+  e.tex = nullptr;
+  e.pixels = nullptr;
+}
+
+RasterCache::Entry* RasterCache::Find(const std::string& key, std::uint64_t frame) {
+  auto it = map_.find(key);
+  if (it == map_.end()) return nullptr;
+  if (it->second.used != frame) ++it->second.frames;
+  it->second.used = frame;
+  return &it->second;
+}
+
+RasterCache::Entry* RasterCache::Add(const std::string& key, const Entry& entry, std::uint64_t frame) {
+  auto [it, fresh] = map_.emplace(key, entry);
+  if (!fresh) {
+    bytes_ -= it->second.bytes;
+    Free(it->second);
+    it->second = entry;
+  }
+  it->second.used = frame;
+  it->second.frames = 1;
+  bytes_ += entry.bytes;
+  return &it->second;
+}
+
+void RasterCache::Trim(std::uint64_t frame) {
+  if (bytes_ <= max_bytes_ && map_.size() <= max_entries_) return;
+  constexpr std::uint32_t kFewFrames = 8;
+  constexpr std::uint64_t kRecent = 60;  // two seconds: a spinning frog's turns all come round in less
+  std::vector<std::tuple<bool, std::uint64_t, std::string>> old;
+  for (const auto& [key, e] : map_) {
+    if (e.used + kRecent < frame) old.emplace_back(e.frames >= kFewFrames, e.used, key);
+  }
+  std::sort(old.begin(), old.end());
+  for (const auto& [lasting, used, key] : old) {
+    if (bytes_ <= max_bytes_ / 4 * 3 && map_.size() <= max_entries_ / 4 * 3) break;
+    auto it = map_.find(key);
+    bytes_ -= it->second.bytes;
+    Free(it->second);
+    map_.erase(it);
+  }
+}
+
+void RasterCache::Clear() {
+  for (auto& [key, e] : map_) Free(e);
+  map_.clear();
+  bytes_ = 0;
+}
+
+// ---- pictures ahead
+
+// One thread that rasterises pictures off the frame. Jobs of an older view size are told apart by their
+// generation and dropped.
+struct Painter::Fetcher {
+  struct Job {
+    std::string key, path;
+    const SpriteInfo* info;
+    Look look;
+    int generation;
+  };
+  struct Done {
+    std::string key;
+    SDL_Surface* surface;
+    double pivot_x, pivot_y;
+    int generation;
+  };
+
+  Fetcher() : thread([this] { Run(); }) {}
+  ~Fetcher() {
+    {
+      std::lock_guard lock(mutex);
+      stop = true;
+    }
+    wake.notify_one();
+    thread.join();
+    for (Done& d : done) SDL_FreeSurface(d.surface);
+  }
+
+  void Run() {
+    for (;;) {
+      Job job;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [&] { return stop || !jobs.empty(); });
+        if (stop) return;
+        job = std::move(jobs.front());
+        jobs.pop_front();
+      }
+      double px = 0, py = 0;
+      SDL_Surface* s = Rasterise(*job.info, job.path, job.look, &px, &py);
+      if (!s) continue;
+      std::lock_guard lock(mutex);
+      done.push_back({std::move(job.key), s, px, py, job.generation});
+    }
+  }
+
+  std::mutex mutex;  // guards everything down to `stop`
+  std::condition_variable wake;
+  std::deque<Job> jobs;
+  std::vector<Done> done;
+  int generation = 0;
+  bool stop = false;
+  std::thread thread;  // last: starts once everything above exists
+};
+
+void Painter::Prefetch(std::vector<SpriteId> sprites) {
+  prefetch_ = std::move(sprites);
+  if (!fetcher_) fetcher_ = std::make_unique<Fetcher>();
+  QueuePrefetch();
+}
+
+void Painter::QueuePrefetch() {
+  if (!fetcher_) return;
+  std::lock_guard lock(fetcher_->mutex);
+  fetcher_->jobs.clear();
+  ++fetcher_->generation;
+  for (SpriteId id : prefetch_) {
+    if (id < 0 || id >= assets_.sprite_count()) continue;
+    const SpriteInfo& info = assets_.sprite(id);
+    for (int f = 0; f < static_cast<int>(info.frames.size()); ++f) {
+      const Look look = LookOf(id, f, 1, 1, 0);
+      const std::string path = (fs::path(assets_.dir()) / info.frames[static_cast<size_t>(f)]).string();
+      fetcher_->jobs.push_back({Key(look), path, &info, look, fetcher_->generation});
+    }
+  }
+  fetcher_->wake.notify_one();
+}
+
+// What the thread finished joins the cache as drawn long ago, so it is the first to go if room runs out;
+// once pictures ahead fill half the budget, the rest is not made.
+void Painter::TakePrefetched() {
+  if (!fetcher_) return;
+  std::vector<Fetcher::Done> done;
+  int generation = 0;
+  {
+    std::lock_guard lock(fetcher_->mutex);
+    done.swap(fetcher_->done);
+    generation = fetcher_->generation;
+  }
+  for (Fetcher::Done& d : done) {
+    const std::size_t bytes = static_cast<std::size_t>(d.surface->w) * static_cast<std::size_t>(d.surface->h) * 4;
+    const bool full = sprites_.bytes() + bytes > kSpriteBytes / 2;
+    if (full) {
+      std::lock_guard lock(fetcher_->mutex);
+      fetcher_->jobs.clear();
+    }
+    if (full || d.generation != generation || sprites_.Has(d.key)) {
+      SDL_FreeSurface(d.surface);
+      continue;
+    }
+    RasterCache::Entry e = Keep(d.surface);
+    if (!e.tex && !e.pixels) continue;
+    e.pivot_x = d.pivot_x;
+    e.pivot_y = d.pivot_y;
+    sprites_.Add(d.key, e, 0);
+  }
+}
+
+// ---- the painter
+
+Painter::Painter(SDL_Renderer* renderer, const Assets& assets)
+    : renderer_(renderer), assets_(assets), sprites_(kSpriteBytes, kSpriteEntries), texts_(kTextBytes, kTextEntries) {
+  if (!TTF_WasInit()) TTF_Init();
+}
+
+Painter::Painter(SDL_Surface* target, const Assets& assets)
+    : target_(target), assets_(assets), sprites_(kSpriteBytes, kSpriteEntries), texts_(kTextBytes, kTextEntries) {
   if (!TTF_WasInit()) TTF_Init();
 }
 
 Painter::~Painter() {
   DropCaches();
-  if (placeholder_) SDL_DestroyTexture(placeholder_);
-  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  for (auto& [k, f] : fonts_) {
+    if (f) TTF_CloseFont(f);
+  }
 }
 
 void Painter::DropCaches() {
-  for (auto& [k, t] : sprites_) SDL_DestroyTexture(t);
-  for (auto& [k, t] : texts_) SDL_DestroyTexture(t);
-  sprites_.clear();
-  texts_.clear();
+  sprites_.Clear();
+  texts_.Clear();
 }
 
 void Painter::SetView(double scale, double offset_x, double offset_y) {
   if (std::fabs(scale - scale_) > 1e-9) {
     DropCaches();
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [k, f] : fonts_) {
+      if (f) TTF_CloseFont(f);
+    }
     fonts_.clear();
   }
+  const bool rescaled = std::fabs(scale - scale_) > 1e-9;
   scale_ = scale;
   offset_x_ = offset_x;
   offset_y_ = offset_y;
+  if (rescaled) QueuePrefetch();
+}
+
+void Painter::Clear(Color color) {
+  if (renderer_) {
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
+    SDL_RenderClear(renderer_);
+  } else if (target_) {
+    SDL_FillRect(target_, nullptr, SDL_MapRGB(target_->format, color.r, color.g, color.b));
+  }
 }
 
 void Painter::Paint(const DrawList& list) {
-  if (sprites_.size() + texts_.size() > kMaxCachedTextures) DropCaches();
+  ++frame_;
+  TakePrefetched();
   for (const DrawCmd& d : list) {
     switch (d.type) {
       case DrawCmd::Type::kSprite: DrawSprite(d.sprite); break;
@@ -90,65 +374,148 @@ void Painter::Paint(const DrawList& list) {
       case DrawCmd::Type::kRect: DrawRect(d.rect); break;
     }
   }
+  sprites_.Trim(frame_);
+  texts_.Trim(frame_);
 }
 
-SDL_Texture* Painter::Placeholder() {
-  if (!placeholder_) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 240, 96, 77, 255));
-    SDL_Rect inner{3, 3, 10, 10};
-    SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 255, 246, 224, 255));
-    placeholder_ = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
+RasterCache::Entry Painter::Keep(SDL_Surface* argb) {
+  RasterCache::Entry e;
+  e.w = argb->w;
+  e.h = argb->h;
+  e.opaque = Opaque(argb);
+  e.bytes = static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h) * 4;
+  if (renderer_) {
+    e.tex = SDL_CreateTextureFromSurface(renderer_, argb);
+    SDL_FreeSurface(argb);
+    if (e.tex) SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
+  } else {
+    e.pixels = argb;
   }
-  return placeholder_;
+  return e;
 }
 
-SDL_Texture* Painter::SpriteTexture(SpriteId id, int frame, double raster_scale) {
-  const SpriteInfo& info = assets_.sprite(id);
-  const double q = QuantiseScale(raster_scale);
-  const std::string key = std::to_string(id) + ":" + std::to_string(frame) + ":" + std::to_string(q);
-  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-  const int w = std::clamp(static_cast<int>(std::lround(info.width * q)), 1, 4096);
-  const int h = std::clamp(static_cast<int>(std::lround(info.height * q)), 1, 4096);
-  const std::string path = (fs::path(assets_.dir()) / info.frames[static_cast<size_t>(frame)]).string();
-  SDL_Texture* tex = nullptr;
-  if (SDL_Surface* s = LoadPicture(path, w, h)) {
-    tex = SDL_CreateTextureFromSurface(renderer_, s);
+// Draws a cached picture with its top-left corner at (x, y); a GPU renderer turns it about the pivot.
+void Painter::Put(const RasterCache::Entry& e, int x, int y, double alpha, Color tint, bool additive,
+                  double clockwise, double pivot_x, double pivot_y) {
+  const bool plain = e.opaque && alpha >= 1 && !additive && clockwise == 0;
+  if (e.pixels && target_) {
+    ComposePicture(e.pixels, target_, x, y, Alpha(alpha), tint, plain ? Mix::kNone : additive ? Mix::kAdd : Mix::kBlend);
+    return;
+  }
+  if (!e.tex) return;
+  SDL_SetTextureColorMod(e.tex, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(e.tex, Alpha(alpha));
+  SDL_SetTextureBlendMode(e.tex, plain ? SDL_BLENDMODE_NONE : additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  const SDL_Rect dst{x, y, e.w, e.h};
+  if (clockwise == 0) {
+    SDL_RenderCopy(renderer_, e.tex, nullptr, &dst);
+  } else {
+    const SDL_Point centre{static_cast<int>(std::lround(pivot_x)), static_cast<int>(std::lround(pivot_y))};
+    SDL_RenderCopyEx(renderer_, e.tex, nullptr, &dst, clockwise, &centre, SDL_FLIP_NONE);
+  }
+}
+
+void Painter::Fill(const SDL_Rect& r, Color color, double alpha) {
+  if (renderer_) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, Alpha(alpha));
+    SDL_RenderFillRect(renderer_, &r);
+  } else if (target_) {
+    ComposeFill(target_, r, color, Alpha(alpha));
+  }
+}
+
+std::string Painter::Key(const Look& look) {
+  char key[96];
+  std::snprintf(key, sizeof key, "%d:%d:%dx%d%c%c@%.1f", look.sprite, look.frame, look.w, look.h,
+                look.flip_x ? 'h' : '-', look.flip_y ? 'v' : '-', look.angle);
+  return key;
+}
+
+Painter::Look Painter::LookOf(SpriteId sprite, int frame, double xscale, double yscale, double angle) const {
+  const SpriteInfo& info = assets_.sprite(sprite);
+  const double ax = std::fabs(xscale), ay = std::fabs(yscale);
+  Look look;
+  look.sprite = sprite;
+  look.frame = std::clamp(frame, 0, static_cast<int>(info.frames.size()) - 1);
+  look.flip_x = xscale < 0;
+  look.flip_y = yscale < 0;
+  look.w = std::clamp(static_cast<int>(std::lround(info.width * ax * scale_)), 1, 8192);
+  look.h = std::clamp(static_cast<int>(std::lround(info.height * ay * scale_)), 1, 8192);
+  look.pivot_x = (look.flip_x ? info.width - info.origin_x : info.origin_x) * ax * scale_;
+  look.pivot_y = (look.flip_y ? info.height - info.origin_y : info.origin_y) * ay * scale_;
+  // Turning on the CPU for every draw is what makes a software renderer slow, so there each angle (in
+  // half-degree steps) is turned once and kept; a GPU turns as it draws.
+  const double clockwise = std::fmod(std::fmod(-angle, 360) + 360, 360);
+  look.angle = renderer_ ? 0 : std::fmod(std::round(clockwise * 2) / 2, 360);
+  return look;
+}
+
+// A picture at exactly the size it is drawn, mirrored and turned as the look says, so that drawing it is a
+// plain copy; null when it cannot be read. Touches nothing of a painter: the prefetch thread calls it too.
+SDL_Surface* Painter::Rasterise(const SpriteInfo& info, const std::string& path, const Look& look, double* pivot_x,
+                                double* pivot_y) {
+  // The rasteriser keeps a picture's shape: it draws at the larger of the two scales, and a picture
+  // stretched on one axis is then resampled once to its drawn size.
+  const bool wider = look.w * info.height >= look.h * info.width;
+  SDL_Surface* s = AsArgb(LoadPicture(path, wider ? look.w : 0, wider ? 0 : look.h));
+  if (s && (std::abs(s->w - look.w) > 1 || std::abs(s->h - look.h) > 1)) {
+    SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, look.w, look.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (sized && SDL_SoftStretchLinear(s, nullptr, sized, nullptr) == 0) {
+      SDL_FreeSurface(s);
+      s = sized;
+    } else if (sized) {
+      SDL_FreeSurface(sized);
+    }
+  }
+  if (!s) return nullptr;
+  Mirror(s, look.flip_x, look.flip_y);
+  *pivot_x = look.pivot_x;
+  *pivot_y = look.pivot_y;
+  if (look.angle != 0) {
+    SDL_Surface* turned = Turned(s, look.angle, pivot_x, pivot_y);
     SDL_FreeSurface(s);
+    s = turned;
   }
-  if (!tex) {
-    static std::unordered_map<std::string, bool> reported;
-    if (!reported[path]) std::fprintf(stderr, "frogmine: cannot load picture %s\n", path.c_str());
-    reported[path] = true;
-    tex = Placeholder();
-    return tex;
+  return s;
+}
+
+const RasterCache::Entry* Painter::SpriteRaster(const Look& look) {
+  const std::string key = Key(look);
+  if (const RasterCache::Entry* e = sprites_.Find(key, frame_)) return e;
+  const SpriteInfo& info = assets_.sprite(look.sprite);
+  const std::string path = (fs::path(assets_.dir()) / info.frames[static_cast<size_t>(look.frame)]).string();
+  double pivot_x = 0, pivot_y = 0;
+  SDL_Surface* s = Rasterise(info, path, look, &pivot_x, &pivot_y);
+  if (!s) {
+    if (!reported_[path]) std::fprintf(stderr, "frogmine: cannot load picture %s\n", path.c_str());
+    reported_[path] = true;
+    return nullptr;
   }
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  sprites_.emplace(key, tex);
-  return tex;
+  RasterCache::Entry e = Keep(s);
+  if (!e.tex && !e.pixels) return nullptr;
+  e.pivot_x = pivot_x;
+  e.pivot_y = pivot_y;
+  return sprites_.Add(key, e, frame_);
 }
 
 void Painter::DrawSprite(const SpriteCmd& cmd) {
   if (cmd.sprite < 0 || cmd.sprite >= assets_.sprite_count() || cmd.alpha <= 0) return;
-  const SpriteInfo& info = assets_.sprite(cmd.sprite);
-  if (info.frames.empty()) return;
-  const int frame = std::clamp(cmd.frame, 0, static_cast<int>(info.frames.size()) - 1);
-  const double ax = std::fabs(cmd.xscale), ay = std::fabs(cmd.yscale);
-  if (ax == 0 || ay == 0) return;
-  SDL_Texture* tex = SpriteTexture(cmd.sprite, frame, scale_ * std::max(ax, ay));
-  const double w = info.width * ax * scale_, h = info.height * ay * scale_;
-  const double ox = (cmd.xscale < 0 ? info.width - info.origin_x : info.origin_x) * ax * scale_;
-  const double oy = (cmd.yscale < 0 ? info.height - info.origin_y : info.origin_y) * ay * scale_;
-  const SDL_FRect dst{static_cast<float>(offset_x_ + cmd.x * scale_ - ox),
-                      static_cast<float>(offset_y_ + cmd.y * scale_ - oy), static_cast<float>(w),
-                      static_cast<float>(h)};
-  const SDL_FPoint centre{static_cast<float>(ox), static_cast<float>(oy)};
-  const int flip = (cmd.xscale < 0 ? SDL_FLIP_HORIZONTAL : 0) | (cmd.yscale < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_SetTextureColorMod(tex, cmd.tint.r, cmd.tint.g, cmd.tint.b);
-  SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(std::clamp(cmd.alpha, 0.0, 1.0) * 255)));
-  SDL_SetTextureBlendMode(tex, cmd.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, -cmd.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+  if (assets_.sprite(cmd.sprite).frames.empty() || cmd.xscale == 0 || cmd.yscale == 0) return;
+  const Look look = LookOf(cmd.sprite, cmd.frame, cmd.xscale, cmd.yscale, cmd.angle);
+  const double sx = offset_x_ + cmd.x * scale_, sy = offset_y_ + cmd.y * scale_;
+  const RasterCache::Entry* raster = SpriteRaster(look);
+  if (!raster) {
+    const SDL_Rect box = ToPixels(sx - look.pivot_x, sy - look.pivot_y, look.w, look.h);
+    Fill(box, kPlaceholderEdge, cmd.alpha);
+    const int edge = std::max(1, std::min(box.w, box.h) / 5);
+    Fill(SDL_Rect{box.x + edge, box.y + edge, box.w - 2 * edge, box.h - 2 * edge}, kPlaceholderFace, cmd.alpha);
+    return;
+  }
+  // Whole output pixels, so a picture is copied one to one.
+  const int x = static_cast<int>(std::lround(sx - raster->pivot_x)), y = static_cast<int>(std::lround(sy - raster->pivot_y));
+  const double clockwise = renderer_ ? std::fmod(std::fmod(-cmd.angle, 360) + 360, 360) : 0;
+  Put(*raster, x, y, cmd.alpha, cmd.tint, cmd.additive, clockwise, raster->pivot_x, raster->pivot_y);
 }
 
 TTF_Font* Painter::Font(const std::string& name, int pixel_size) {
@@ -168,74 +535,101 @@ TTF_Font* Painter::Font(const std::string& name, int pixel_size) {
     if (found.empty()) std::fprintf(stderr, "frogmine: no font file for %s\n", name.c_str());
     file_it = font_files_.emplace(name, found).first;
   }
-  TTF_Font* font = file_it->second.empty() ? nullptr : TTF_OpenFont(file_it->second.c_str(), pixel_size);
+  TTF_Font* font = nullptr;
+  if (!file_it->second.empty()) {
+    auto bytes = font_bytes_.find(file_it->second);
+    if (bytes == font_bytes_.end()) {
+      std::ifstream in(file_it->second, std::ios::binary);
+      bytes = font_bytes_.emplace(file_it->second, std::vector<char>(std::istreambuf_iterator<char>(in), {})).first;
+    }
+    if (!bytes->second.empty()) {
+      SDL_RWops* rw = SDL_RWFromConstMem(bytes->second.data(), static_cast<int>(bytes->second.size()));
+      font = TTF_OpenFontRW(rw, 1, pixel_size);
+    }
+  }
   if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
   fonts_.emplace(key, font);
   return font;
 }
 
-// A text is a white texture tinted per draw; fonts marked for it get a warm dark outline behind,
-// so light texts (a yellow "+150", a white clock) read over bright pictures.
-SDL_Texture* Painter::TextTexture(const std::string& font_name, int size, const std::string& text, int outline) {
-  const std::string key = font_name + "@" + std::to_string(size) + "/" + std::to_string(outline) + ":" + text;
-  if (auto it = texts_.find(key); it != texts_.end()) return it->second;
-  TTF_Font* font = Font(font_name, size);
+int Painter::FontPixels(const TextCmd& cmd) const {
+  const FontInfo* info = assets_.FindFont(cmd.font);
+  return std::max(kMinTextPixels, static_cast<int>(std::lround((info ? info->size : 20) * cmd.scale * scale_)));
+}
+
+// A text is a white picture tinted per draw; with an outline, the wider copy drawn behind it. A text wider
+// than its limit is set in the largest size that fits, lowered to keep the middle line of the full size.
+const RasterCache::Entry* Painter::TextRaster(const TextCmd& cmd, int size, int outline) {
+  const int limit = cmd.max_width > 0 ? static_cast<int>(std::floor(cmd.max_width * scale_)) : 0;
+  std::string key = cmd.font;
+  key += '@';
+  key += std::to_string(size);
+  key += '/';
+  key += std::to_string(outline);
+  key += '<';
+  key += std::to_string(limit);
+  key += ':';
+  key += cmd.text;
+  if (const RasterCache::Entry* e = texts_.Find(key, frame_)) return e;
+  TTF_Font* font = Font(cmd.font, size);
   if (!font) return nullptr;
-  TTF_SetFontOutline(font, outline);
-  SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-  TTF_SetFontOutline(font, 0);
+  int fitted = size, w = 0;
+  TTF_SizeUTF8(font, cmd.text.c_str(), &w, nullptr);
+  while (limit > 0 && w > limit && fitted > kMinTextPixels) {
+    fitted = std::max(kMinTextPixels, std::min(fitted - 1, fitted * limit / std::max(w, 1)));
+    if (TTF_Font* smaller = Font(cmd.font, fitted)) TTF_SizeUTF8(smaller, cmd.text.c_str(), &w, nullptr);
+  }
+  TTF_Font* use = Font(cmd.font, fitted);
+  if (!use) return nullptr;
+  TTF_SetFontOutline(use, outline);
+  SDL_Surface* s = AsArgb(TTF_RenderUTF8_Blended(use, cmd.text.c_str(), SDL_Color{255, 255, 255, 255}));
+  TTF_SetFontOutline(use, 0);
   if (!s) return nullptr;
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, s);
-  SDL_FreeSurface(s);
-  if (tex) texts_.emplace(key, tex);
-  return tex;
+  RasterCache::Entry e = Keep(s);
+  if (!e.tex && !e.pixels) return nullptr;
+  e.opaque = false;
+  e.dy = (TTF_FontHeight(font) - TTF_FontHeight(use)) / 2;
+  return texts_.Add(key, e, frame_);
+}
+
+Rect Painter::TextBounds(const TextCmd& cmd) {
+  if (cmd.text.empty()) return {};
+  const RasterCache::Entry* e = TextRaster(cmd, FontPixels(cmd), 0);
+  if (!e) return {};
+  const double left = std::round(offset_x_ + cmd.x * scale_), top = std::round(offset_y_ + cmd.y * scale_) + e->dy;
+  return Rect{(left - offset_x_) / scale_, (top - offset_y_) / scale_, (left + e->w - offset_x_) / scale_,
+              (top + e->h - offset_y_) / scale_};
 }
 
 void Painter::DrawText(const TextCmd& cmd) {
   if (cmd.text.empty() || cmd.alpha <= 0) return;
   const FontInfo* info = assets_.FindFont(cmd.font);
-  const int size = std::max(4, static_cast<int>(std::lround((info ? info->size : 20) * cmd.scale * scale_)));
-  const Uint8 alpha = static_cast<Uint8>(std::lround(std::clamp(cmd.alpha, 0.0, 1.0) * 255));
-  const float x = static_cast<float>(std::round(offset_x_ + cmd.x * scale_));
-  const float y = static_cast<float>(std::round(offset_y_ + cmd.y * scale_));
-  // Dark texts need no outline: it would only thicken them.
+  const int size = FontPixels(cmd);
+  const int x = static_cast<int>(std::lround(offset_x_ + cmd.x * scale_));
+  const int y = static_cast<int>(std::lround(offset_y_ + cmd.y * scale_));
+  // Dark texts need no outline: it would only thicken them. Light ones get a warm dark one behind, so a
+  // yellow "+150" or a white clock reads over bright pictures.
   const bool light = cmd.color.r + cmd.color.g + cmd.color.b > 3 * 96;
   if (info && info->outline && light) {
     const int outline = std::max(1, static_cast<int>(std::lround(size / 11.0)));
-    if (SDL_Texture* back = TextTexture(cmd.font, size, cmd.text, outline)) {
-      int w = 0, h = 0;
-      SDL_QueryTexture(back, nullptr, nullptr, &w, &h);
-      const SDL_FRect dst{x - outline, y - outline, static_cast<float>(w), static_cast<float>(h)};
-      SDL_SetTextureColorMod(back, 43, 33, 24);
-      SDL_SetTextureAlphaMod(back, alpha);
-      SDL_SetTextureBlendMode(back, SDL_BLENDMODE_BLEND);
-      SDL_RenderCopyF(renderer_, back, nullptr, &dst);
+    if (const RasterCache::Entry* back = TextRaster(cmd, size, outline)) {
+      Put(*back, x - outline, y - outline + back->dy, cmd.alpha, Color{43, 33, 24}, false);
     }
   }
-  SDL_Texture* tex = TextTexture(cmd.font, size, cmd.text, 0);
-  if (!tex) return;
-  int w = 0, h = 0;
-  SDL_QueryTexture(tex, nullptr, nullptr, &w, &h);
-  const SDL_FRect dst{x, y, static_cast<float>(w), static_cast<float>(h)};
-  SDL_SetTextureColorMod(tex, cmd.color.r, cmd.color.g, cmd.color.b);
-  SDL_SetTextureAlphaMod(tex, alpha);
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+  if (const RasterCache::Entry* e = TextRaster(cmd, size, 0)) Put(*e, x, y + e->dy, cmd.alpha, cmd.color, false);
 }
 
 void Painter::DrawRect(const RectCmd& cmd) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, cmd.color.r, cmd.color.g, cmd.color.b,
-                         static_cast<Uint8>(std::lround(std::clamp(cmd.alpha, 0.0, 1.0) * 255)));
-  const SDL_FRect r{static_cast<float>(offset_x_ + cmd.rect.left * scale_),
-                    static_cast<float>(offset_y_ + cmd.rect.top * scale_),
-                    static_cast<float>((cmd.rect.right - cmd.rect.left) * scale_),
-                    static_cast<float>((cmd.rect.bottom - cmd.rect.top) * scale_)};
+  const SDL_Rect r = ToPixels(offset_x_ + cmd.rect.left * scale_, offset_y_ + cmd.rect.top * scale_,
+                              (cmd.rect.right - cmd.rect.left) * scale_, (cmd.rect.bottom - cmd.rect.top) * scale_);
   if (cmd.filled) {
-    SDL_RenderFillRectF(renderer_, &r);
-  } else {
-    SDL_RenderDrawRectF(renderer_, &r);
+    Fill(r, cmd.color, cmd.alpha);
+    return;
   }
+  Fill(SDL_Rect{r.x, r.y, r.w, 1}, cmd.color, cmd.alpha);
+  Fill(SDL_Rect{r.x, r.y + r.h - 1, r.w, 1}, cmd.color, cmd.alpha);
+  Fill(SDL_Rect{r.x, r.y + 1, 1, r.h - 2}, cmd.color, cmd.alpha);
+  Fill(SDL_Rect{r.x + r.w - 1, r.y + 1, 1, r.h - 2}, cmd.color, cmd.alpha);
 }
 
 int Painter::TextWidth(const std::string& font_name, const std::string& text) {
@@ -246,37 +640,24 @@ int Painter::TextWidth(const std::string& font_name, const std::string& text) {
   return w;
 }
 
-namespace {
+// ---- pictures on disk
 
-struct SoftwareCanvas {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SoftwareCanvas(int w, int h) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
-  }
-  ~SoftwareCanvas() {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
-  }
-  bool Save(const std::string& path) {
-    SDL_RenderPresent(renderer);
-    return IMG_SavePNG(surface, path.c_str()) == 0;
-  }
-};
+PngWriter::PngWriter(const Assets& assets) : assets_(assets) {}
 
-}  // namespace
+PngWriter::~PngWriter() {
+  painter_.reset();
+  if (canvas_) SDL_FreeSurface(canvas_);
+}
 
-bool WritePng(const Assets& assets, const DrawList& list, const std::string& path) {
-  SoftwareCanvas canvas(960, 540);
-  if (!canvas.renderer) return false;
-  SDL_SetRenderDrawColor(canvas.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(canvas.renderer);
-  {
-    Painter painter(canvas.renderer, assets);
-    painter.Paint(list);
+bool PngWriter::Write(const DrawList& list, const std::string& path) {
+  if (!canvas_) {
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, 960, 540, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas_) return false;
+    painter_ = std::make_unique<Painter>(canvas_, assets_);
   }
-  return canvas.Save(path);
+  painter_->Clear(kBlack);
+  painter_->Paint(list);
+  return IMG_SavePNG(canvas_, path.c_str()) == 0;
 }
 
 bool WriteContactSheet(const Assets& assets, const std::string& path) {
@@ -312,12 +693,11 @@ bool WriteContactSheet(const Assets& assets, const std::string& path) {
     row_h = std::max(row_h, rows * (fh + 4) + kLabel);
   }
   const int height = y + row_h + kGap;
-  SoftwareCanvas canvas(kWidth, std::max(height, 64));
-  if (!canvas.renderer) return false;
-  SDL_SetRenderDrawColor(canvas.renderer, 214, 241, 251, 255);
-  SDL_RenderClear(canvas.renderer);
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kWidth, std::max(height, 64), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!sheet) return false;
   {
-    Painter painter(canvas.renderer, assets);
+    Painter painter(sheet, assets);
+    painter.Clear(Color{214, 241, 251});
     for (const Item& it : items) {
       const SpriteInfo& s = assets.sprite(it.id);
       RectCmd back{Rect{static_cast<double>(it.x), static_cast<double>(it.y), it.x + s.width * it.scale,
@@ -338,7 +718,9 @@ bool WriteContactSheet(const Assets& assets, const std::string& path) {
       painter.DrawText(t);
     }
   }
-  return canvas.Save(path);
+  const bool saved = IMG_SavePNG(sheet, path.c_str()) == 0;
+  SDL_FreeSurface(sheet);
+  return saved;
 }
 
 }  // namespace rt

@@ -1,52 +1,143 @@
-// Renders a frame's draw list with an SDL renderer, rasterising pictures and text at the output's real size.
+// Renders a frame's draw list, through a GPU renderer or on the CPU into a surface, rasterising pictures and
+// text at the output's real size and keeping them in bounded caches.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/assets.h"
 #include "runtime/draw_list.h"
 
 namespace rt {
 
+// Rasterised pictures by key within a budget of bytes and entries. Past it, entries go down to three
+// quarters of the budget: first those shown in only a few frames (a counter's passing values), then the
+// others, each drawn longest ago first. What the last two seconds drew always stays, so a scene that
+// needs more than the budget keeps what it shows instead of making it again and again.
+class RasterCache {
+ public:
+  struct Entry {
+    SDL_Texture* tex = nullptr;      // drawn by a GPU renderer
+    SDL_Surface* pixels = nullptr;   // or composed on the CPU
+    int w = 0, h = 0;                // output pixels
+    int dy = 0;                      // a fitted text is drawn this much lower, to keep its middle line
+    double pivot_x = 0, pivot_y = 0; // where a picture's origin lies in it
+    bool opaque = false;             // no pixel lets anything through: copied without blending
+    std::size_t bytes = 0;
+    std::uint64_t used = 0;          // the frame that drew it last
+    std::uint32_t frames = 0;        // in how many frames it was drawn
+  };
+
+  RasterCache(std::size_t max_bytes, std::size_t max_entries) : max_bytes_(max_bytes), max_entries_(max_entries) {}
+  ~RasterCache() { Clear(); }
+  RasterCache(const RasterCache&) = delete;
+  RasterCache& operator=(const RasterCache&) = delete;
+
+  Entry* Find(const std::string& key, std::uint64_t frame);  // marks it drawn in that frame
+  bool Has(const std::string& key) const { return map_.count(key) != 0; }
+  Entry* Add(const std::string& key, const Entry& entry, std::uint64_t frame);  // takes the picture
+  void Trim(std::uint64_t frame);
+  void Clear();
+  std::size_t bytes() const { return bytes_; }
+  std::size_t size() const { return map_.size(); }
+
+ private:
+  static void Free(Entry& e);
+  std::unordered_map<std::string, Entry> map_;
+  std::size_t bytes_ = 0;
+  std::size_t max_bytes_, max_entries_;
+};
+
 class Painter {
  public:
-  Painter(SDL_Renderer* renderer, const Assets& assets);
+  Painter(SDL_Renderer* renderer, const Assets& assets);  // draws through a GPU renderer
+  Painter(SDL_Surface* target, const Assets& assets);     // composes on the CPU into an ARGB/XRGB surface
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
+  // The surface composed into, when it changes (a resized window).
+  void SetTarget(SDL_Surface* target) { target_ = target; }
   // Room pixel (x, y) lands on output pixel (offset_x + x * scale, offset_y + y * scale).
   void SetView(double scale, double offset_x, double offset_y);
+  void Clear(Color color);
+  // One frame: draws the list, then trims the caches.
   void Paint(const DrawList& list);
   void DrawSprite(const SpriteCmd& cmd);
   void DrawText(const TextCmd& cmd);
   void DrawRect(const RectCmd& cmd);
+  // Rasterises every frame of these pictures at their plain size, on a thread of its own, while the cache
+  // has room for them: a room entered for the first time then shows without stalling its first frame.
+  void Prefetch(std::vector<SpriteId> sprites);
   // Width of a text in room pixels (layout of the contact sheet).
   int TextWidth(const std::string& font, const std::string& text);
+  // Where a text lands in room pixels, once fitted to its width; empty when it draws nothing.
+  Rect TextBounds(const TextCmd& cmd);
+
+  const RasterCache& sprite_cache() const { return sprites_; }
+  const RasterCache& text_cache() const { return texts_; }
 
  private:
-  SDL_Texture* SpriteTexture(SpriteId id, int frame, double raster_scale);
-  SDL_Texture* Placeholder();
+  struct Look {  // one way a picture is drawn, in output pixels
+    SpriteId sprite;
+    int frame, w, h;
+    bool flip_x, flip_y;
+    double angle;  // clockwise degrees in half-degree steps, for pictures turned once on the CPU
+    double pivot_x, pivot_y;
+  };
+  static std::string Key(const Look& look);
+  Look LookOf(SpriteId sprite, int frame, double xscale, double yscale, double angle) const;
+  static SDL_Surface* Rasterise(const SpriteInfo& info, const std::string& path, const Look& look, double* pivot_x,
+                                double* pivot_y);
+  const RasterCache::Entry* SpriteRaster(const Look& look);
+  const RasterCache::Entry* TextRaster(const TextCmd& cmd, int size, int outline);
+  RasterCache::Entry Keep(SDL_Surface* argb);  // the entry for a fresh ARGB8888 picture; frees it on the GPU
+  void Put(const RasterCache::Entry& e, int x, int y, double alpha, Color tint, bool additive,
+           double clockwise = 0, double pivot_x = 0, double pivot_y = 0);
+  void Fill(const SDL_Rect& r, Color color, double alpha);
+  void QueuePrefetch();
+  void TakePrefetched();
   TTF_Font* Font(const std::string& name, int pixel_size);
-  SDL_Texture* TextTexture(const std::string& font, int size, const std::string& text, int outline);
+  int FontPixels(const TextCmd& cmd) const;
   void DropCaches();
 
-  SDL_Renderer* renderer_;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* target_ = nullptr;
   const Assets& assets_;
   double scale_ = 1, offset_x_ = 0, offset_y_ = 0;
-  std::unordered_map<std::string, SDL_Texture*> sprites_;
-  std::unordered_map<std::string, SDL_Texture*> texts_;
+  std::uint64_t frame_ = 0;
+  RasterCache sprites_;
+  RasterCache texts_;
+  std::map<std::string, std::vector<char>> font_bytes_;  // whole font files, read once: glyphs load from memory
   std::unordered_map<std::string, TTF_Font*> fonts_;
   std::unordered_map<std::string, std::string> font_files_;
-  SDL_Texture* placeholder_ = nullptr;
+  std::unordered_map<std::string, bool> reported_;  // pictures that failed to load, said once
+  std::vector<SpriteId> prefetch_;
+  struct Fetcher;
+  std::unique_ptr<Fetcher> fetcher_;  // last: its thread stops before anything above goes
 };
 
-// Draws a list into a 960x540 PNG with the software renderer; false when it cannot be written.
-bool WritePng(const Assets& assets, const DrawList& list, const std::string& path);
+// Draws lists into 960x540 PNGs on the CPU. One canvas and one painter serve a whole run, so a picture is
+// rasterised once however many screenshots show it.
+class PngWriter {
+ public:
+  explicit PngWriter(const Assets& assets);
+  ~PngWriter();
+  // False when the file cannot be written.
+  bool Write(const DrawList& list, const std::string& path);
+
+ private:
+  const Assets& assets_;
+  SDL_Surface* canvas_ = nullptr;  // made by the first screenshot
+  std::unique_ptr<Painter> painter_;
+};
 
 // Every sprite with all its frames and names, on one sheet.
 bool WriteContactSheet(const Assets& assets, const std::string& path);

@@ -1,0 +1,132 @@
+// CPU blending of pictures and rectangles with whole-pixel placement: opaque and clear pixels are copied or
+// skipped at once, the rest blended in integer arithmetic.
+#include "runtime/sdl/compose.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace rt {
+
+namespace {
+
+// x / 255 rounded, exact for every product of two bytes.
+inline Uint32 Div255(Uint32 x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+struct Span {
+  int x0, y0, x1, y1;  // on the target, clipped
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+Span Clip(const SDL_Surface* target, int x, int y, int w, int h) {
+  const SDL_Rect& c = target->clip_rect;
+  return Span{std::max(x, c.x), std::max(y, c.y), std::min(x + w, c.x + c.w), std::min(y + h, c.y + c.h)};
+}
+
+class Locked {
+ public:
+  explicit Locked(SDL_Surface* s) : s_(SDL_MUSTLOCK(s) && SDL_LockSurface(s) == 0 ? s : nullptr) {}
+  ~Locked() {
+    if (s_) SDL_UnlockSurface(s_);
+  }
+  Locked(const Locked&) = delete;
+  Locked& operator=(const Locked&) = delete;
+
+ private:
+  SDL_Surface* s_;
+};
+
+inline Uint32* Row(SDL_Surface* s, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+}
+inline const Uint32* Row(const SDL_Surface* s, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+}
+
+// A pixel of colour rgb (0x00RRGGBB) at opacity a over d: red and blue in one product, green in another,
+// as SDL's own blitters do it; the opacity of d grows by what covers it.
+inline Uint32 Over(Uint32 d, Uint32 rgb, Uint32 a) {
+  const Uint32 a1 = a + (a >> 7);  // 0..255 onto 0..256, so 255 covers fully
+  Uint32 rb = d & 0xff00ffu, g = d & 0x00ff00u;
+  rb = (rb + (((rgb & 0xff00ffu) - rb) * a1 >> 8)) & 0xff00ffu;
+  g = (g + (((rgb & 0x00ff00u) - g) * a1 >> 8)) & 0x00ff00u;
+  const Uint32 da = d >> 24;
+  return (da + ((255 - da) * a1 >> 8)) << 24 | rb | g;
+}
+
+inline Uint32 Plus(Uint32 d, Uint32 rgb, Uint32 a) {
+  const Uint32 dr = std::min<Uint32>(255, ((d >> 16) & 0xff) + Div255(((rgb >> 16) & 0xff) * a));
+  const Uint32 dg = std::min<Uint32>(255, ((d >> 8) & 0xff) + Div255(((rgb >> 8) & 0xff) * a));
+  const Uint32 db = std::min<Uint32>(255, (d & 0xff) + Div255((rgb & 0xff) * a));
+  return (d & 0xff000000u) | dr << 16 | dg << 8 | db;
+}
+
+// The picture's colour times the tint.
+inline Uint32 Tinted(Uint32 rgb, Color tint) {
+  return Div255(((rgb >> 16) & 0xff) * tint.r) << 16 | Div255(((rgb >> 8) & 0xff) * tint.g) << 8 |
+         Div255((rgb & 0xff) * tint.b);
+}
+
+}  // namespace
+
+bool Composable(const SDL_Surface* target) {
+  const SDL_PixelFormat* f = target->format;
+  return f->BytesPerPixel == 4 && f->Rmask == 0x00ff0000u && f->Gmask == 0x0000ff00u && f->Bmask == 0x000000ffu;
+}
+
+void ComposePicture(const SDL_Surface* picture, SDL_Surface* target, int x, int y, Uint8 alpha, Color tint,
+                    Mix mix) {
+  if (alpha == 0) return;
+  const Span span = Clip(target, x, y, picture->w, picture->h);
+  if (span.empty()) return;
+  Locked lock(target);
+  const bool plain = alpha == 255 && tint == kWhite;
+  const int n = span.x1 - span.x0;
+  for (int ty = span.y0; ty < span.y1; ++ty) {
+    const Uint32* src = Row(picture, ty - y) + (span.x0 - x);
+    Uint32* dst = Row(target, ty) + span.x0;
+    if (plain && mix == Mix::kNone) {
+      std::memcpy(dst, src, static_cast<size_t>(n) * 4);
+      continue;
+    }
+    if (plain && mix == Mix::kBlend) {
+      for (int i = 0; i < n; ++i) {
+        const Uint32 p = src[i], a = p >> 24;
+        if (a == 255) {
+          dst[i] = p;
+        } else if (a != 0) {
+          dst[i] = Over(dst[i], p, a);
+        }
+      }
+      continue;
+    }
+    const bool white = tint == kWhite;
+    for (int i = 0; i < n; ++i) {
+      const Uint32 p = src[i];
+      const Uint32 a = alpha == 255 ? p >> 24 : Div255((p >> 24) * alpha);
+      if (a == 0 && mix != Mix::kNone) continue;
+      const Uint32 rgb = white ? p & 0xffffffu : Tinted(p, tint);
+      switch (mix) {
+        case Mix::kNone: dst[i] = a << 24 | rgb; break;
+        case Mix::kBlend: dst[i] = a == 255 ? 0xff000000u | rgb : Over(dst[i], rgb, a); break;
+        case Mix::kAdd: dst[i] = Plus(dst[i], rgb, a); break;
+      }
+    }
+  }
+}
+
+void ComposeFill(SDL_Surface* target, const SDL_Rect& rect, Color color, Uint8 alpha) {
+  if (alpha == 0) return;
+  const Span span = Clip(target, rect.x, rect.y, rect.w, rect.h);
+  if (span.empty()) return;
+  Locked lock(target);
+  const Uint32 rgb = Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b;
+  for (int ty = span.y0; ty < span.y1; ++ty) {
+    Uint32* dst = Row(target, ty);
+    for (int tx = span.x0; tx < span.x1; ++tx) dst[tx] = alpha == 255 ? 0xff000000u | rgb : Over(dst[tx], rgb, alpha);
+  }
+}
+
+}  // namespace rt
