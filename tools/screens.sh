@@ -11,6 +11,7 @@ script=$(mktemp)
 {
   echo "frames 100"
   echo "screenshot $out/r_title.png"
+  echo "set tutorial 77"
   echo "goto r_korea"
   echo "set minemoney 123456"
   echo "set frogmoney 98765432"
