@@ -71,6 +71,14 @@ class GameTest : public ::testing::Test, public GameWorld {
   rt::World& world_ = world;
 };
 
+// True in the build with AddressSanitizer, where memory is counted differently and a tracer cannot
+// attach beside the leak checker.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitizedBuild = true;
+#else
+inline constexpr bool kSanitizedBuild = false;
+#endif
+
 // The game binary run headless on a script, with its own save folder.
 struct GameRun {
   int status = -1;  // the exit status, or -1 when it did not exit normally

@@ -124,8 +124,9 @@ TEST_F(Combat, CooldownsLast143And200FramesAndAreKeptAcrossARestart) {
 
 TEST_F(Combat, AStoneLandsCreepsFadesAndIsGoneTwentyFourFramesLater) {
   rt::Instance* stone = world_.Create(ob_stone, 700, 420);
+  const rt::InstId id = stone->id();  // the pointer dies with the stone; its id asks safely
   int landed = 0, frames = 0;
-  while (world_.Get(stone->id()) && frames < 200) {
+  while (world_.Get(id) && frames < 200) {
     Frames(1);
     ++frames;
     if (!landed && Value(stone, "jo") == 1) landed = frames;
@@ -136,8 +137,9 @@ TEST_F(Combat, AStoneLandsCreepsFadesAndIsGoneTwentyFourFramesLater) {
 
 TEST_F(Combat, AFlameFallsGrowsForEightFramesAndGoesAt120) {
   rt::Instance* flame = world_.Create(ob_skillfire, 700, 300);
+  const rt::InstId id = flame->id();
   int grown = 0;
-  for (int f = 1; f <= 120 && world_.Get(flame->id()); ++f) {
+  for (int f = 1; f <= 120 && world_.Get(id); ++f) {
     Frames(1);
     if (!grown && Value(flame, "firesize") == 0) {
       grown = f;
@@ -148,7 +150,7 @@ TEST_F(Combat, AFlameFallsGrowsForEightFramesAndGoesAt120) {
     }
   }
   EXPECT_GT(grown, 0);
-  EXPECT_EQ(world_.Get(flame->id()), nullptr);
+  EXPECT_EQ(world_.Get(id), nullptr);
 }
 
 TEST_F(Combat, BurningTakesTheBurnOfTheFireLevelAndABossBurnsOnlyWhileItWalks) {
@@ -234,9 +236,10 @@ TEST_F(Combat, AnArrowHurtsABossSlowsItAndItWalksAgainTwentyFramesLater) {
   rt::Instance* boss = Far(ob_bowman);
   rt::Instance* arrow = world_.Create(ob_skill, boss->x, boss->y);
   arrow->gravity = 0;
+  const rt::InstId arrow_id = arrow->id();
   Frames(1);
   EXPECT_EQ(AsEnemy(boss)->health1, 2300 - 20);
-  EXPECT_EQ(world_.Get(arrow->id()), nullptr);
+  EXPECT_EQ(world_.Get(arrow_id), nullptr);
   EXPECT_EQ(Count(ob_skillef), 1);
   EXPECT_NEAR(boss->speed(), 1.5, 1e-9);
   EXPECT_EQ(boss->sprite, world_.FindSprite("spr_bowmanh"));

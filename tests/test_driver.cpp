@@ -96,6 +96,7 @@ TEST(DriverTest, ScriptsThatCannotBeRunFailCleanly) {
 
 // A script as long as 100 MB runs on little more memory than its text.
 TEST(DriverTest, HugeScriptNeedsLittleMoreMemoryThanItsText) {
+  if (testing::kSanitizedBuild) GTEST_SKIP() << "the sanitizers' own memory would be counted";
   TempDir dir;
   const std::string file = dir / "huge.txt";
   {
@@ -139,6 +140,7 @@ TEST(DriverTest, SaveFolderInUseStopsTheScript) {
 // on, the backup stands in for this run and the file stays as it is.
 TEST(DriverTest, OpenFailingForAPassingReasonLeavesTheFileInPlace) {
   if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs strace";
+  if (testing::kSanitizedBuild) GTEST_SKIP() << "the leak checker cannot run under a tracer";
   TempDir dir;
   const std::string main_file = "[data]\njew=5\n", backup = "[data]\njew=4\n";
   std::ofstream(dir / "script.txt") << "dump state\n";

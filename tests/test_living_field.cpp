@@ -37,12 +37,12 @@ TEST_F(LivingField, LeavesAndSleepItemsFallOnTheirTimelines) {
 }
 
 TEST_F(LivingField, ALeafFadesAwayAfter900FramesAndASleepItemNever) {
-  rt::Instance* leaf = world_.Create(ob_leaf, 500, 0);
+  const rt::InstId leaf = world_.Create(ob_leaf, 500, 0)->id();
   rt::Instance* sleep = world_.Create(ob_frogsleep, 500, 0);
   Frames(899);
-  EXPECT_NE(world_.Get(leaf->id()), nullptr);
+  EXPECT_NE(world_.Get(leaf), nullptr);
   Frames(1);
-  EXPECT_EQ(world_.Get(leaf->id()), nullptr);
+  EXPECT_EQ(world_.Get(leaf), nullptr);
   Frames(2000);
   EXPECT_NE(world_.Get(sleep->id()), nullptr);
   EXPECT_DOUBLE_EQ(sleep->alpha, 1);

@@ -52,9 +52,10 @@ TEST_F(Monsters, EachRowWalksDiesAndPaysAsItsTableSays) {
     ASSERT_NE(world_.Get(m->id()), nullptr) << "exactly 0 health is alive";
     SetHealth(m, -0.01);
     const double mx = m->x, my = m->y;
+    const rt::InstId id = m->id();
     Sounds();
     Frames(1);
-    EXPECT_EQ(world_.Get(m->id()), nullptr);
+    EXPECT_EQ(world_.Get(id), nullptr);
     EXPECT_EQ(gs.honor, row.honour);
     EXPECT_EQ(gs.killachive, 1);
     EXPECT_EQ(SoundCount("manydie"), 1);
@@ -112,8 +113,9 @@ TEST_F(Monsters, AMonsterAtTheMineHurtsItAndLeavesNothing) {
   rt::Instance* m = Make(ob_mouse24, 400, 420);
   m->x = First(ob_mine)->Box().CentreX();
   m->y = First(ob_mine)->Box().CentreY();
+  const rt::InstId id = m->id();
   Frames(1);
-  EXPECT_EQ(world_.Get(m->id()), nullptr);
+  EXPECT_EQ(world_.Get(id), nullptr);
   EXPECT_EQ(gs.hpmine, 300 - 42);
   EXPECT_EQ(gs.honor, 0);
   EXPECT_EQ(gs.killachive, 0);
@@ -130,10 +132,11 @@ TEST_F(Monsters, ABurningMonsterSlowsLosesHealthAndDiesTheFrameAfter) {
     EXPECT_NEAR(m->speed(), burn.speed, 1e-9);
     EXPECT_NEAR(Value(m, "health1"), 10 - burn.loss, 1e-9);
     SetHealth(m, burn.loss / 2);
+    const rt::InstId id = m->id();
     Frames(1);
-    ASSERT_NE(world_.Get(m->id()), nullptr) << "the burn took it below 0; it dies in the next frame";
+    ASSERT_NE(world_.Get(id), nullptr) << "the burn took it below 0; it dies in the next frame";
     Frames(1);
-    EXPECT_EQ(world_.Get(m->id()), nullptr);
+    EXPECT_EQ(world_.Get(id), nullptr);
   }
 }
 
