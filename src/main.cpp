@@ -30,6 +30,7 @@ struct Options {
   std::uint64_t seed = 1;
   bool seed_given = false;
   std::string script;
+  bool interactive = false;
   std::string contact_sheet;
   std::string frame_log;
 };
@@ -38,7 +39,7 @@ constexpr int kExitFolderInUse = 3;
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: frogmine [--headless] [--save-dir DIR] [--seed N] [--script FILE|-] [--frame-log FILE]\n"
+               "usage: frogmine [--headless] [--save-dir DIR] [--seed N] [--script FILE|- | --interactive] [--frame-log FILE]\n"
                "       frogmine --contact-sheet FILE.png\n");
   return 2;
 }
@@ -63,6 +64,8 @@ bool ParseOptions(int argc, char** argv, Options* o) {
       o->seed_given = true;
     } else if (a == "--script") {
       if (!value(&o->script)) return false;
+    } else if (a == "--interactive") {
+      o->interactive = true;
     } else if (a == "--contact-sheet") {
       if (!value(&o->contact_sheet)) return false;
     } else if (a == "--frame-log") {
@@ -102,7 +105,8 @@ int main(int argc, char** argv) {
   // Which renderer suits this machine is asked in the background while the rest starts.
   rt::GpuProbe gpu;
   if (!opt.headless && opt.contact_sheet.empty()) gpu.Start("/proc/self/exe");
-  const bool scripted = !opt.script.empty();
+  if (opt.interactive && !opt.script.empty()) return Usage();
+  const bool scripted = !opt.script.empty() || opt.interactive;
   if (!scripted && opt.contact_sheet.empty() && !opt.headless) {
     if (!opt.seed_given) opt.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
@@ -119,7 +123,7 @@ int main(int argc, char** argv) {
 
   // Read the whole script before anything runs, so a bad line stops the run at once.
   std::string script_text;
-  if (scripted) {
+  if (!opt.script.empty()) {
     std::string why;
     if (!rt::ReadScript(opt.script, &script_text, &why)) {
       std::fprintf(stderr, "frogmine: cannot read script %s: %s\n", opt.script.c_str(), why.c_str());
@@ -161,7 +165,7 @@ int main(int argc, char** argv) {
     world.SetServices(&services);
     frog::StateHooks hooks;
 
-    if (scripted) {
+    if (!opt.script.empty()) {
       std::string error;
       if (!rt::CheckScript(script_text, world, hooks, &error)) {
         std::fprintf(stderr, "frogmine: %s\n", error.c_str());
@@ -197,7 +201,9 @@ int main(int argc, char** argv) {
     }
 
     frog::StartGame(world);
-    if (scripted) {
+    if (opt.interactive) {
+      status = rt::RunInteractive(std::cin, world, hooks, *backend, std::cout);
+    } else if (scripted) {
       status = rt::RunScript(script_text, world, hooks, *backend, std::cout);
     } else if (desktop) {
       desktop->RunInteractive(world);

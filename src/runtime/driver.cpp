@@ -1,6 +1,8 @@
 // Script parsing, checking and running for the headless driver.
 #include "runtime/driver.h"
 
+#include "runtime/file_store.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -175,6 +177,10 @@ Parsed ParseLine(std::string_view raw, int line_no, const World& world, const Ga
     ok = w.size() == 2;
     if (!ok) why = "'screenshot' takes one file name";
     if (ok) c.name = w[1];
+  } else if (op == "sync") {
+    c.type = Command::Type::kSync;
+    ok = w.size() == 1;
+    if (!ok) why = "'sync' takes nothing";
   } else if (op == "quit") {
     c.type = Command::Type::kQuit;
     ok = w.size() == 1;
@@ -396,6 +402,9 @@ Next RunCommand(const Command& c, World& world, GameHooks& hooks, Backend& backe
         status = 1;
       }
       break;
+    case Command::Type::kSync:
+      if (world.has_files()) world.files().Sync();
+      break;
     case Command::Type::kQuit:
       return Next::kStop;
   }
@@ -431,6 +440,46 @@ int RunScript(const std::vector<Command>& script, World& world, GameHooks& hooks
   int status = 0;
   for (const Command& c : script) {
     if (RunCommand(c, world, hooks, backend, out, status) == Next::kStop) break;
+  }
+  out.flush();
+  return status;
+}
+
+int RunInteractive(std::istream& in, World& world, GameHooks& hooks, Backend& backend, std::ostream& out) {
+  int status = 0;
+  int line_no = 0;
+  Command c;
+  std::string error;
+  std::string line;
+  for (;;) {
+    // Read one line, refusing it as soon as it passes the bound, so no input can make it grow without end.
+    line.clear();
+    int ch = 0;
+    bool too_long = false;
+    while ((ch = in.get()) != std::char_traits<char>::eof() && ch != '\n') {
+      if (line.size() >= kMaxInteractiveLine || ch == '\0') {
+        too_long = true;
+        break;
+      }
+      line.push_back(static_cast<char>(ch));
+    }
+    if (ch == std::char_traits<char>::eof() && line.empty()) break;
+    ++line_no;
+    if (too_long) {
+      std::cerr << "line " << line_no << ": longer than " << kMaxInteractiveLine << " bytes or not text\n";
+      status = 2;
+      break;
+    }
+    const Parsed parsed = ParseLine(line, line_no, world, hooks, c, &error);
+    if (parsed == Parsed::kFault) {
+      std::cerr << error << "\n";
+      status = 2;
+      break;
+    }
+    if (parsed == Parsed::kBlank) continue;
+    const Next next = RunCommand(c, world, hooks, backend, out, status);
+    out.flush();
+    if (next == Next::kStop) break;
   }
   out.flush();
   return status;

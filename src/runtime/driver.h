@@ -45,7 +45,7 @@ class Backend {
 
 struct Command {
   enum class Type { kFrames, kPress, kMove, kRelease, kSet, kGoto, kDumpState, kDumpInstances, kDumpTexts,
-                    kDumpSounds, kDumpCalls, kAnswer, kScreenshot, kQuit };
+                    kDumpSounds, kDumpCalls, kAnswer, kScreenshot, kSync, kQuit };
   Type type;
   int line = 0;
   long long count = 0;
@@ -74,6 +74,15 @@ std::optional<std::vector<Command>> ParseScript(std::istream& in, const World& w
 int RunScript(std::string_view text, World& world, GameHooks& hooks, Backend& backend, std::ostream& out);
 int RunScript(const std::vector<Command>& script, World& world, GameHooks& hooks, Backend& backend,
               std::ostream& out);
+
+// A line longer than this is refused by the interactive driver before it is read any further.
+constexpr std::size_t kMaxInteractiveLine = 1 << 20;
+
+// Runs commands as they arrive, one a line, each checked and run as soon as its line is whole, with every
+// dump flushed at once: a program on the other end of a pipe can read what the game shows and answer it.
+// A faulty line ends the run with status 2 (said on stderr with its line number); the end of the input
+// ends it with the status so far.
+int RunInteractive(std::istream& in, World& world, GameHooks& hooks, Backend& backend, std::ostream& out);
 
 // A number for a dump: whole numbers print without a fraction.
 nlohmann::ordered_json JsonNumber(double v);
