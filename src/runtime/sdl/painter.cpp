@@ -18,6 +18,7 @@
 #include <tuple>
 
 #include "runtime/sdl/compose.h"
+#include "runtime/sdl/font_file.h"
 
 namespace rt {
 
@@ -31,24 +32,6 @@ constexpr std::size_t kSpriteBytes = 64u << 20, kSpriteEntries = 4096;
 constexpr std::size_t kTextBytes = 8u << 20, kTextEntries = 512;
 constexpr int kMinTextPixels = 4;
 constexpr Color kPlaceholderEdge{240, 96, 77}, kPlaceholderFace{255, 246, 224};
-
-// Where Debian and most desktops keep fonts; the asset folder comes first so a shipped font wins.
-std::string FindFontFile(const std::string& asset_dir, const std::string& file) {
-  static const char* kDirs[] = {"fonts", "/usr/share/fonts/truetype/nanum", "/usr/share/fonts/truetype",
-                                "/usr/share/fonts", "/usr/local/share/fonts"};
-  std::error_code ec;
-  for (const char* d : kDirs) {
-    const fs::path dir = d[0] == '/' ? fs::path(d) : fs::path(asset_dir) / d;
-    if (fs::exists(dir / file, ec)) return (dir / file).string();
-  }
-  for (const char* d : {"/usr/share/fonts", "/usr/local/share/fonts"}) {
-    for (auto it = fs::recursive_directory_iterator(d, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-      if (it->path().filename() == file) return it->path().string();
-    }
-  }
-  return "";
-}
 
 SDL_Surface* LoadPicture(const std::string& path, int w, int h) {
   if (path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0) {
