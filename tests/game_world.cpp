@@ -102,17 +102,21 @@ GameRun RunGameFile(const std::string& script_file, const std::string& save_dir,
   fs::create_directories(save_dir);
   const std::string base = RunBase(save_dir);
   const std::string cmd = before + "'" + FROGMINE_EXE + "' --headless --seed " + std::to_string(seed) +
-                          " --save-dir '" + save_dir + "' --script '" + script_file + "' 2>'" + base + ".err'";
+                          " --save-dir '" + save_dir + "' --script '" + script_file + "'";
+  return RunCommand(cmd + " 2>'" + base + ".err'", base + ".err");
+}
+
+GameRun RunCommand(const std::string& command_line, const std::string& err_file) {
   GameRun run;
-  if (FILE* p = ::popen(cmd.c_str(), "r")) {
+  if (FILE* p = ::popen(command_line.c_str(), "r")) {
     char buf[4096];
     for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) run.out.append(buf, n);
     const int raw = ::pclose(p);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   }
-  std::ifstream err(base + ".err");
+  std::ifstream err(err_file);
   run.err.assign(std::istreambuf_iterator<char>(err), {});
-  fs::remove(base + ".err");
+  std::filesystem::remove(err_file);
   return run;
 }
 

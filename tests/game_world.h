@@ -89,5 +89,7 @@ GameRun RunGame(const std::string& script, const std::string& save_dir, std::uin
 // The same with a script file of any kind (a folder, a device), after `before` (strace, say) on the command line.
 GameRun RunGameFile(const std::string& script_file, const std::string& save_dir, std::uint64_t seed = 1,
                     const std::string& before = "");
+// Any command line through the shell: its stdout, its status, and the stderr it sent to `err_file` (then removed).
+GameRun RunCommand(const std::string& command_line, const std::string& err_file);
 
 }  // namespace frog::testing
