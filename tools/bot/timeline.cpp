@@ -129,9 +129,11 @@ std::string Feel(const Timeline& t, const std::vector<std::pair<int, double>>& s
     if (minutes > 1.6 * median) {
       md << "- **Slow: rank " << level - 1 << " to " << level << " (" << name << ") takes " << Clock(minutes) << "**, "
          << std::llround(minutes / median * 10) / 10.0 << " times the typical rank: " << waves << " waves of the same "
-         << "monsters for " << price << " honour. Nothing new arrives in between"
-         << (sold_out_by(end_at[level]) ? " (the store has nothing left to sell)" : "")
-         << ", so a player feels the game stall into a routine here.\n";
+         << "monsters for " << price << " honour, about " << std::llround(waves ? price / waves : 0)
+         << " a wave. Once the arrows kill everything a wave sends, that figure is set by the wave's spawns, not by "
+            "the player's strength, so no upgrade shortens this stretch"
+         << (sold_out_by(level > 1 ? end_at[level - 1] : 0) ? " (and the store has nothing left to sell anyway)" : "")
+         << ": a player feels the game stall into a routine here.\n";
     } else if (minutes < 0.6 * median) {
       md << "- **Fast: rank " << level - 1 << " to " << level << " (" << name << ") takes only " << Clock(minutes) << "** ("
          << waves << " waves for " << price << " honour): the new rank name arrives before the player has got to know "
@@ -176,7 +178,7 @@ std::string Feel(const Timeline& t, const std::vector<std::pair<int, double>>& s
     if (std::find(never.begin(), never.end(), "frog song 2 of 6") != never.end()) {
       md << " The frog-song count grows only while the frogs croak, and they croak only while five or more sleep "
             "items lie on the field, that is while the frogs are asleep and earn nothing: a player who gathers the "
-            "sleep items, as the game teaches, never sees this achievement move.";
+            "sleep items to keep the frogs earning never sees this achievement move.";
     }
     md << "\n";
   }
