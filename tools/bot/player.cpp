@@ -253,9 +253,13 @@ void Player::NoteFieldBeforeLeaving() {
   See();
   state_before_ = SavedValues(look_);
   counts_before_ = FieldCounts();
-  dying_before_.clear();
-  for (const Thing& t : look_.things) {
-    if (t.Value("health1", 1) < 0) ++dying_before_[t.kind];
+  // Every instance of the two frames: the last save may hold one that died since, or one just spawned.
+  seen_before_.clear();
+  std::set<long long> ids;
+  for (const Look* l : {&previous_, &look_}) {
+    for (const Thing& t : l->things) {
+      if (ids.insert(t.id).second) ++seen_before_[t.kind];
+    }
   }
 }
 
@@ -265,6 +269,7 @@ void Player::CheckFieldOnReturn(const char* after) {
   if (!away_) return;
   const double level = look_.StateValue("uplevel");
   const std::map<std::string, int> now = FieldCounts();
+  int frogs = 0, enemies = 0;
   for (const auto& [kind, n] : now) {
     if (!KeptAtLevel(kind, level)) continue;
     const int in_file = away_->snapshot.count(kind) ? away_->snapshot.at(kind) : 0;
@@ -272,18 +277,24 @@ void Player::CheckFieldOnReturn(const char* after) {
     // Tokens fly off into their icons while the field is left: only frogs and enemies must stay put.
     const bool token = kind == "ob_boss_killhonor" || kind == "ob_bosskillmineral";
     if (token) continue;
+    (kind.rfind("ob_frog", 0) == 0 ? frogs : enemies) += n;
     if (n != in_file) {
       throw Failure(std::string("after ") + after + " the field holds " + std::to_string(n) + " " + kind + " but its file " +
                     std::to_string(in_file));
     }
-    // A monster hit below 0 dies in its next frame, which may or may not have been saved.
-    const int dying = dying_before_.count(kind) ? dying_before_.at(kind) : 0;
-    if (in_file > before || in_file < before - dying) {
+    // The savers run in the middle of a frame: the last save holds every enemy of the last look, and may
+    // hold one that died in its own step after the save, or one that a wave sent in the frame that left.
+    // Frogs neither die nor spawn: their count is exact.
+    const bool frog = kind.rfind("ob_frog", 0) == 0;
+    const int most = frog ? before : (seen_before_.count(kind) ? seen_before_.at(kind) : 0) + 2;
+    if (in_file < before || in_file > most) {
       throw Failure(std::string("after ") + after + " the file of " + kind + " holds " + std::to_string(in_file) +
                     " where the field held " + std::to_string(before));
     }
   }
   away_.reset();
+  Log(std::string("after ") + after + " the field holds what its files held: " + std::to_string(frogs) + " frogs, " +
+      std::to_string(enemies) + " monsters and bosses");
 }
 
 void Player::Restart(bool kill) {

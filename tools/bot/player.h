@@ -107,12 +107,13 @@ class Player {
   long long lesson_id_ = 0;
   bool broom_bought_ = false;
   bool fighting_ = false;
+  int waves_started_ = 0, boss_fights_started_ = 0;
   long long boss_fight_start_ = -1;
   bool did_tutorial_restart_ = false, did_wave_restart_ = false, did_kill_ = false, did_room_check_ = false;
 
   // Around a room change: the snapshot counts the files held while the field was away.
   std::optional<SaveFolder> away_;
-  std::map<std::string, int> counts_before_, dying_before_;
+  std::map<std::string, int> counts_before_, seen_before_;
   std::map<std::string, double> state_before_, state_before_previous_;
 };
 

@@ -153,13 +153,17 @@ void Player::Economy(bool buy_frogs) {
   if (hp && full && look_.jewels) {
     double jewels = *look_.jewels, health = *hp;
     int repairs = 0;
-    while (health < 0.6 * *full && jewels >= 1 && repairs < 10) {
+    // A tidy player tops the mine up between fights while jewels last.
+    while (health <= *full - 30 && jewels >= kJewelReserve / 2 && repairs < 10) {
       Tap("ob_minehpheal");
       health += 30;
       jewels -= 1;
       ++repairs;
     }
-    if (repairs) Log("repaired the mine " + std::to_string(repairs) + " times");
+    if (repairs) {
+      Log("repaired the mine " + std::to_string(repairs) + " times");
+      timeline_->Count("mine repairs", repairs);
+    }
     if (jewels >= kJewelReserve + 25) {
       Tap("ob_minehpup");
       timeline_->Count("mine health bought");
@@ -205,6 +209,7 @@ void Player::StartWave() {
   if (!WaveRunning()) throw Failure("a touch on the wave choice started no wave");
   timeline_->Count("waves");
   timeline_->Wave();
+  ++waves_started_;
   timeline_->First("first wave", frames_played(), look_.StateValue("heroachive"));
   Log("a wave at rank " + std::to_string(rank_));
 }
@@ -215,6 +220,7 @@ void Player::SummonBoss() {
   See();
   timeline_->Count("boss fights");
   boss_fight_start_ = frames_played();
+  ++boss_fights_started_;
   Log("summoned the bosses of rank " + std::to_string(rank_));
 }
 
@@ -268,12 +274,19 @@ void Player::Fight() {
     stone_targets = stone_targets || t.x >= 390;
     fire_targets = fire_targets || t.x >= 480;
   }
+  // Its first two waves and its first boss the bot plays like a newcomer: half as many taps, and no
+  // stones or fire yet.
+  const bool newcomer = waves_started_ <= 2 || (boss_fight_start_ >= 0 && boss_fights_started_ == 1);
+  const int tick = newcomer ? 12 : 6;
   tap("ob_skillgo");
-  if (stone_targets && !Has("ob_cooltime")) tap("ob_skill2");
-  if (fire_targets && !Has("ob_cooltime2")) tap("ob_firego");
+  if (!newcomer && stone_targets && !Has("ob_cooltime")) tap("ob_skill2");
+  if (!newcomer && fire_targets && !Has("ob_cooltime2")) tap("ob_firego");
   const auto hp = MineHealth(), full = MineFullHealth();
-  if (hp && full && look_.jewels && *look_.jewels >= 1 && *hp < 0.4 * *full) tap("ob_minehpheal");
-  if (used < 6) s << "frames " << 6 - used << "\n";
+  if (hp && full && look_.jewels && *look_.jewels >= 1 && *hp < 0.4 * *full) {
+    tap("ob_minehpheal");
+    timeline_->Count("mine repairs");
+  }
+  if (used < tick) s << "frames " << tick - used << "\n";
   Send(s.str());
 }
 

@@ -202,6 +202,7 @@ void Player::VisitBook() {
       See();
       Log(std::string("claimed ") + card);
       timeline_->Count("achievement claims");
+      timeline_->Count(std::string("claims: ") + card);
       timeline_->Event(frames_played(), look_.StateValue("heroachive"), std::string("claimed ") + card);
     }
   }

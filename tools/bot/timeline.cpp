@@ -156,10 +156,17 @@ std::string Feel(const Timeline& t, const std::vector<std::pair<int, double>>& s
     }
   }
   if (bosses > 0) {
-    md << "- **Danger:** a pair of bosses falls in " << std::llround(boss_seconds / bosses) << " s on average, and the mine "
-       << "exploded " << t.explosions() << " times in the whole game. With the arrows tapped about five times a second "
-          "and the upgrades kept up, the fights never put the mine at risk: they feel like a formality rather than a "
-          "gate.\n";
+    const int repairs = t.counts().count("mine repairs") ? t.counts().at("mine repairs") : 0;
+    md << "- **Danger:** a pair of bosses falls in " << std::llround(boss_seconds / bosses) << " s on average; the mine "
+       << "needed " << repairs << " jewel repairs and exploded " << t.explosions() << " times in the whole game. Once "
+       << "the arrows are tapped five times a second and the upgrades kept up, the fights never put the mine at risk: "
+          "after the first boss they feel like a formality rather than a gate.\n";
+  }
+  const int mine_claims = t.counts().count("claims: ob_minehpachive") ? t.counts().at("claims: ob_minehpachive") : 0;
+  if (mine_claims > 5) {
+    md << "- **Jewels jump after every restart** (the spikes of the chart): the save does not keep the mine-health "
+          "achievement's tier, so every start of the game pays the tiers the mine's health already meets once more ("
+       << mine_claims << " claims of its 5 tiers in this game). A player who notices can farm jewels by restarting.\n";
   }
   std::vector<std::string> never;
   const auto tiers = [&](const char* name, int count) {
@@ -226,8 +233,10 @@ std::string WriteReport(const Timeline& t, const std::string& markdown_path, con
      << "The bot's way of playing: it follows the tutorial; digs whenever nothing else calls; buys a frog whenever "
         "the mineral money covers the price on the label (up to 60 frogs) and merges twins; gathers leaves and "
         "sleep items with a swipe, taps every jewel; buys the cheapest upgrade the frog money covers on each store "
-        "visit; holds a dance party whenever it has a ticket; fights a wave after every half-minute of peace, tapping "
-        "the arrow button about five times a second and throwing stones and fire whenever they are ready; summons the "
+        "visit; holds a dance party whenever it has a ticket; tops the mine up with jewels between fights; fights a "
+        "wave after every half-minute of peace, its first two (and its first boss) like a newcomer (an arrow tap every "
+        "0.4 s, nothing else), then tapping the arrow button five times a second and throwing stones and fire whenever they are "
+        "ready; summons the "
         "boss once it holds 60 % of the next rank's honour; promotes as soon as the trade button lights; checks the "
         "book when its badge lights (and every few minutes for the kill card); watches a rewarded video when it "
         "runs short of jewels. It quits and restarts the game after the tutorial, in a wave and after every "
@@ -236,12 +245,14 @@ std::string WriteReport(const Timeline& t, const std::string& markdown_path, con
         "only seconds on the main field.\n\n"
      << "![The main curves](" << chart_link << ")\n\n";
 
-  md << "## Time to each rank\n\n| rank | name | reached at (h:mm:ss) | leaderboard seconds | this rank took |\n|---|---|---|---|---|\n";
+  md << "## Time to each rank\n\n| rank | name | reached at (h:mm:ss) | leaderboard seconds | this rank took | waves fought for it |\n"
+        "|---|---|---|---|---|---|\n";
   double previous = 0;
   std::vector<std::pair<int, double>> stretches;
   for (const auto& [level, m] : t.promotions()) {
     md << "| " << level << " | " << m.what << " | " << Clock(m.minutes) << " | " << static_cast<long long>(m.hero_seconds)
-       << " | " << Clock(m.minutes - previous) << " |\n";
+       << " | " << Clock(m.minutes - previous) << " | "
+       << (t.waves_by_level().count(level - 1) ? t.waves_by_level().at(level - 1) : 0) << " |\n";
     stretches.push_back({level, m.minutes - previous});
     previous = m.minutes;
   }
