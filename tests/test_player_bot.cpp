@@ -26,7 +26,7 @@ std::string ReadFile(const std::string& path) {
 TEST(PlayerBot, ShortGameHoldsEveryCheckAndReplaysExactly) {
   TempDir dir;
   const auto play = [&](const std::string& name) {
-    return RunCommand("'" + std::string(FROGMINE_BOT) + "' --game '" + FROGMINE_EXE + "' --seed 1 --until-level 2 --save-dir '" +
+    return RunCommand("'" + std::string(FROGMINE_BOT) + "' --game '" + FROGMINE_EXE + "' --seed 1 --until-level 2 --max-minutes 120 --save-dir '" +
                           (dir / name) + "' --transcript '" + (dir / (name + ".log")) + "' 2>'" + (dir / (name + ".err")) + "'",
                       dir / (name + ".err"));
   };

@@ -16,5 +16,5 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target frogmine frogmine_bot
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-build/frogmine_bot --seed "$seed" --until-level 9 --save-dir "$work/save" --transcript "$work/transcript.txt" \
+build/frogmine_bot --seed "$seed" --until-level 9 --max-minutes 1200 --save-dir "$work/save" --transcript "$work/transcript.txt" \
   --report docs/BALANCE.md --chart docs/balance.png

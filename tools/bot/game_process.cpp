@@ -34,6 +34,8 @@ GameProcess::~GameProcess() {
 
 void GameProcess::Start(const std::string& exe, const std::string& save_dir, std::uint64_t seed) {
   if (running()) throw Failure("the game is already running");
+  // A game that dies mid-command must be a failure the bot reports, not a signal that ends the bot.
+  ::signal(SIGPIPE, SIG_IGN);
   int in[2], out[2];
   if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0) throw Failure(Errno("pipe"));
   posix_spawn_file_actions_t actions;
@@ -125,6 +127,7 @@ int GameProcess::Quit() {
 }
 
 bool GameProcess::Kill() {
+  if (!running()) return false;
   ::kill(pid_, SIGKILL);
   return Wait() == 128 + SIGKILL;
 }

@@ -46,10 +46,8 @@ const Look& Player::See() {
   for (std::string& line : lines) line = game_.ReadLine();
   previous_ = std::move(look_);
   look_ = ReadLook(lines[0], lines[1], lines[2], lines[3], lines[4]);
-  if (previous_.frame > look_.frame && previous_.room != "") {
-    // Frames only go forward within one run of the game.
-    if (game_.running() && previous_.frame != 0 && look_.frame < previous_.frame) throw Failure("the frame count went back");
-  }
+  // Frames only go forward within one run of the game.
+  if (!previous_.room.empty() && look_.frame < previous_.frame) throw Failure("the frame count went back");
   CheckState(look_, previous_.room.empty() ? nullptr : &previous_);
   CheckCounts(look_);
   timeline_->Observe(look_, frames_played());

@@ -122,8 +122,6 @@ void Player::Shop() {
     Wait(2);
     See();
   }
-  const double mine_level_before = look_.StateValue("mineindex");
-  (void)mine_level_before;
   for (const Card& c : kStoreCards) {
     if (!BringIntoView(c.background)) throw Failure(std::string("the store shows no ") + c.background);
     if (auto price = StorePrice(c.background)) store_prices_[c.button] = *price;
