@@ -73,6 +73,7 @@ void GameProcess::Fold(std::string_view bytes) {
 void GameProcess::Send(std::string_view lines) {
   if (!running()) throw Failure("the game is not running");
   Fold(lines);
+  if (echo_) *echo_ << lines << std::flush;
   while (!lines.empty()) {
     const ssize_t n = ::write(to_game_, lines.data(), lines.size());
     if (n < 0 && errno == EINTR) continue;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ class GameProcess {
   // Kills the game with SIGKILL at once and waits for it; true when the signal is what ended it.
   bool Kill();
 
+  // Copies every command line sent from here on to `out` (null: none), for replaying a run by hand.
+  void EchoCommands(std::ostream* out) { echo_ = out; }
+
   // Every byte sent and read so far, folded into one number: two runs played alike have the same.
   std::uint64_t digest() const { return digest_; }
 
@@ -45,6 +49,7 @@ class GameProcess {
   int to_game_ = -1;
   int from_game_ = -1;
   std::string pending_;  // read but not yet handed out
+  std::ostream* echo_ = nullptr;
   std::uint64_t digest_ = 14695981039346656037ull;
 };
 

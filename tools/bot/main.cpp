@@ -15,7 +15,8 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: frogmine_bot --save-dir EMPTY_DIR [--game FROGMINE] [--seed N] [--until-level 1..9]\n"
-               "                    [--max-minutes M] [--transcript FILE] [--report FILE.md --chart FILE.png]\n");
+               "                    [--max-minutes M] [--transcript FILE] [--commands FILE]\n"
+               "                    [--report FILE.md --chart FILE.png]\n");
   return 2;
 }
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
     if (a == "--game") options.game = v;
     else if (a == "--save-dir") options.save_dir = v;
     else if (a == "--transcript") options.transcript = v;
+    else if (a == "--commands") options.commands = v;
     else if (a == "--report") report = v;
     else if (a == "--chart") chart = v;
     else if (a == "--seed" && Number(v, &options.seed)) continue;

@@ -26,6 +26,11 @@ Player::Player(Options options, Timeline* timeline) : options_(std::move(options
     transcript_.open(options_.transcript);
     if (!transcript_) throw Failure("cannot write " + options_.transcript);
   }
+  if (!options_.commands.empty()) {
+    commands_.open(options_.commands);
+    if (!commands_) throw Failure("cannot write " + options_.commands);
+    game_.EchoCommands(&commands_);
+  }
 }
 
 void Player::Log(const std::string& what) {
@@ -92,7 +97,9 @@ void Player::TapAt(double x, double y) {
 }
 
 void Player::Launch() {
-  game_.Start(options_.game, options_.save_dir, options_.seed + static_cast<std::uint64_t>(restarts_));
+  const std::uint64_t seed = options_.seed + static_cast<std::uint64_t>(restarts_);
+  if (commands_) commands_ << "# run " << restarts_ + 1 << ": --seed " << seed << "\n";
+  game_.Start(options_.game, options_.save_dir, seed);
   look_ = Look{};
   previous_ = Look{};
   last_boss_banner_ = last_blast_ = 0;

@@ -24,6 +24,7 @@ struct Options {
   int until_level = 9;         // the rank to reach; at 9 the play time is posted too
   long long max_minutes = 0;   // of game time; 0: no limit
   std::string transcript;      // where the bot writes what it did, one line an action
+  std::string commands;        // where it copies every command it sends, each run of the game after a comment
 };
 
 class Player {
@@ -87,7 +88,7 @@ class Player {
   Options options_;
   Timeline* timeline_;
   GameProcess game_;
-  std::ofstream transcript_;
+  std::ofstream transcript_, commands_;
   Look look_, previous_;
   long long frames_before_ = 0;  // frames of the game runs before this one
   std::uint64_t digest_ = 0;

@@ -82,7 +82,7 @@ bool Player::FieldLesson() {
       break;
     case 2:  // gather 300 leaves
       Economy(true);
-      Sweep(true);
+      if (look_.room == "r_korea") Sweep(true);
       break;
     case 4:  // hold a dance party with the ticket bought on the trade screen
       if (!Has("ob_bulbback")) {
@@ -111,13 +111,17 @@ bool Player::FieldLesson() {
 
 // One stretch of peaceful play: jewels, leaves, frogs, a party, the mine's health, then digging.
 void Player::Economy(bool buy_frogs) {
+  // The tutorial may move the player off the field at any look: then the stretch ends there.
+  const auto on_field = [&] { return look_.room == "r_korea"; };
   for (int i = 0; i < 4 && Has("ob_jewjew"); ++i) {
     Tap("ob_jewjew");
     See();
+    if (!on_field()) return;
   }
   int sleep = look_.Count("ob_frogsleep"), landed = 0;
   for (const Thing* leaf : look_.All("ob_leaf")) landed += leaf->speed == 0;
   if (!Has("ob_broom") && (sleep >= 2 || landed >= 6)) Sweep(false);
+  if (!on_field()) return;
 
   const Text* label = look_.TextNear(895, 55, 1, "f_score");
   const std::optional<double> price = label ? ParseAmount(label->text) : std::nullopt;
@@ -134,12 +138,14 @@ void Player::Economy(bool buy_frogs) {
     if (bought) {
       timeline_->Count("frogs bought", bought);
       See();
+      if (!on_field()) return;
     }
   }
   for (int k = 0; k + 1 < 7; ++k) {
     if (look_.Count(kFrogKinds[k]) >= 2) {
       Tap("ob_frogadd");
       See();
+      if (!on_field()) return;
       break;
     }
   }
@@ -169,7 +175,7 @@ void Player::Economy(bool buy_frogs) {
       timeline_->Count("mine health bought");
     }
   }
-  Send("press ob_mine\nframes 75\nrelease\nframes 1\n");
+  if (Has("ob_mine")) Send("press ob_mine\nframes 75\nrelease\nframes 1\n");
 }
 
 // One finger drawn along the ground through the leaves and sleep items that lie there (all of them, or
@@ -265,7 +271,7 @@ void Player::Fight() {
     used += 2;
   };
   if (EnemiesOnField() == 0) {
-    Send("press ob_mine\nframes 12\nrelease\nframes 1\n");
+    Send(Has("ob_mine") ? "press ob_mine\nframes 12\nrelease\nframes 1\n" : "frames 12\n");
     return;
   }
   bool stone_targets = false, fire_targets = false;
