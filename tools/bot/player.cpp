@@ -317,6 +317,7 @@ void Player::Restart(bool kill) {
   frames_before_ += frames;
   look_.frame = 0;
   ++restarts_;
+  timeline_->Count(kill ? "game restarts after SIGKILL" : "game restarts after quitting");
   SaveFolder folder = CheckSaveFolder(options_.save_dir, !kill);
   // The progress file holds the record as the last frame's saver wrote it: the values of that frame or the one before.
   for (const auto& [key, value] : folder.progress) {
