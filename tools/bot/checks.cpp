@@ -98,7 +98,7 @@ void CheckState(const Look& look, const Look* previous) {
   if (hp <= 0 && previous && previous->frame < look.frame && previous->StateValue("hpmine") <= 0) {
     Broken("the mine stayed ruined (hpmine " + Show(hp) + ") from frame " + std::to_string(previous->frame) + " on");
   }
-  for (const char* name : {"manysecond", "bosscount", "soundsys", "upmine", "frogmoneyalarm"}) known.insert(name);
+  // The values carried through the save unchanged need only be numbers: the loop below sees to that.
   for (auto it = s.begin(); it != s.end(); ++it) {
     if (!known.count(it.key()) && !it.value().is_number()) Broken(it.key() + " is not a finite number");
   }

@@ -2,9 +2,11 @@
 #include "bot/look.h"
 
 #include <cmath>
+#include <map>
 
 #include "bot/amounts.h"
 #include "bot/game_process.h"
+#include "common/kinds.h"
 
 namespace bot {
 
@@ -29,7 +31,29 @@ double Number(const Json& j, const char* key) {
   return v.get<double>();
 }
 
+// The family each kind's name belongs to, read once from the kind list.
+struct Families {
+  std::map<std::string, rt::KindId, std::less<>> ids;
+  Families() {
+    for (rt::KindId k = 0; k < frog::kind::kCount; ++k) {
+      if (!frog::kind::kIsFamily[k]) ids.emplace(frog::kind::kNames[k], k);
+    }
+  }
+  bool Member(std::string_view name, rt::KindId family) const {
+    const auto it = ids.find(name);
+    return it != ids.end() && frog::kind::IsA(it->second, family);
+  }
+};
+
+const Families& KindFamilies() {
+  static const Families families;
+  return families;
+}
+
 }  // namespace
+
+bool IsFrog(std::string_view kind) { return KindFamilies().Member(kind, frog::kind::ob_anyfrog); }
+bool IsEnemy(std::string_view kind) { return KindFamilies().Member(kind, frog::kind::ob_anyenemy); }
 
 double Thing::Value(const char* name, double fallback) const {
   if (!values.is_object() || !values.contains(name) || !values[name].is_number()) return fallback;

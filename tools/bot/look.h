@@ -54,6 +54,10 @@ struct Look {
   double StateValue(const char* name) const;
 };
 
+// Whether a kind's name is one of the seven frogs, or one of the monsters and bosses, by the game's kind list.
+bool IsFrog(std::string_view kind);
+bool IsEnemy(std::string_view kind);
+
 // Parses the four dumps of one look (state, texts, instances, sounds, calls, in that order); a dump out of
 // shape is a failure that says what was wrong.
 Look ReadLook(const std::string& state, const std::string& texts, const std::string& instances,

@@ -282,7 +282,7 @@ void Player::CheckFieldOnReturn(const char* after) {
     // Tokens fly off into their icons while the field is left: only frogs and enemies must stay put.
     const bool token = kind == "ob_boss_killhonor" || kind == "ob_bosskillmineral";
     if (token) continue;
-    (kind.rfind("ob_frog", 0) == 0 ? frogs : enemies) += n;
+    (IsFrog(kind) ? frogs : enemies) += n;
     if (n != in_file) {
       throw Failure(std::string("after ") + after + " the field holds " + std::to_string(n) + " " + kind + " but its file " +
                     std::to_string(in_file));
@@ -290,7 +290,7 @@ void Player::CheckFieldOnReturn(const char* after) {
     // The savers run in the middle of a frame: the last save holds every enemy of the last look, and may
     // hold one that died in its own step after the save, or one that a wave sent in the frame that left.
     // Frogs neither die nor spawn: their count is exact.
-    const bool frog = kind.rfind("ob_frog", 0) == 0;
+    const bool frog = IsFrog(kind);
     const int most = frog ? before : (seen_before_.count(kind) ? seen_before_.at(kind) : 0) + 2;
     if (in_file < before || in_file > most) {
       throw Failure(std::string("after ") + after + " the file of " + kind + " holds " + std::to_string(in_file) +

@@ -17,6 +17,9 @@
 
 namespace bot {
 
+// Jewels a player keeps back for repairs and the broom before spending them on anything else.
+inline constexpr double kJewelReserve = 20;
+
 struct Options {
   std::string game;            // the frogmine binary
   std::string save_dir;        // an empty folder to play in

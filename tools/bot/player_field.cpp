@@ -15,15 +15,6 @@ namespace {
 constexpr const char* kFrogKinds[] = {"ob_frog", "ob_frog2", "ob_frog3", "ob_frog4", "ob_frog5", "ob_frog6", "ob_frog7"};
 // A player with more frogs than this has stopped counting them; the bot stops buying there.
 constexpr int kMostFrogs = 60;
-// Jewels kept back for repairs in a fight.
-constexpr double kJewelReserve = 20;
-
-bool IsEnemy(const std::string& name) {
-  for (rt::KindId k = 0; k < frog::kind::kCount; ++k) {
-    if (frog::kind::kNames[k] == name) return !frog::kind::kIsFamily[k] && frog::kind::IsA(k, frog::kind::ob_anyenemy);
-  }
-  return false;
-}
 
 }  // namespace
 

@@ -27,7 +27,6 @@ constexpr Card kStoreCards[] = {
 constexpr const char* kAchievementCards[] = {"ob_mineralachive", "ob_killer",          "ob_partytimeachive",
                                              "ob_frogaddachive", "ob_frogsing",        "ob_sugarpotatoachive",
                                              "ob_minehpachive"};
-constexpr double kJewelReserve = 20;
 
 bool Red(const Text& t) { return t.color[0] == 255 && t.color[1] == 0 && t.color[2] == 0; }
 

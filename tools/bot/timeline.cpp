@@ -47,7 +47,7 @@ void Timeline::Observe(const Look& look, long long frames_played) {
   if (look.room == "r_korea" && frames_played - last_sample_ >= 900) {
     last_sample_ = frames_played;
     int frogs = 0;
-    for (const Thing& t : look.things) frogs += t.kind.rfind("ob_frog", 0) == 0 && t.kind.size() <= 8 && !t.suspended;
+    for (const Thing& t : look.things) frogs += IsFrog(t.kind) && !t.suspended;
     samples_.push_back({Minutes(frames_played), hero, value("minemoney"), value("frogmoney"), value("honor"),
                         value("jew"), static_cast<double>(frogs), level_});
   }
