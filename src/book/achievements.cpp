@@ -8,12 +8,13 @@
 #include "book/achievement_tables.h"
 #include "book/book_kinds.h"
 #include "common/kinds.h"
+#include "common/strip.h"
 #include "common/widgets.h"
 #include "runtime/world.h"
-#include "shell/navigation.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
-#include "store/strip.h"
+#include "state/room_moves.h"
+#include "state/sound.h"
 
 namespace frog {
 
@@ -147,7 +148,7 @@ class AchievementButton : public Button {
 std::unique_ptr<rt::Instance> MakeAchievementCard(int) { return std::make_unique<AchievementCard>(); }
 std::unique_ptr<rt::Instance> MakeBookPlaceholder(int) { return std::make_unique<BookPlaceholder>(); }
 std::unique_ptr<rt::Instance> MakeAchievementTexts(int) { return std::make_unique<AchievementTexts>(); }
-std::unique_ptr<rt::Instance> MakeAchievementNotice(int) { return std::make_unique<FadingNotice>(0.01, "buy", true); }
+std::unique_ptr<rt::Instance> MakeAchievementNotice(int) { return std::make_unique<FadingNotice>(0.01, "buy", gs.sound, true); }
 std::unique_ptr<rt::Instance> MakeAchievementButton(int) { return std::make_unique<AchievementButton>(); }
 
 }  // namespace frog

@@ -4,14 +4,15 @@
 
 #include "book/achievement_tables.h"
 #include "book/book_kinds.h"
-#include "combat/boss_tables.h"
-#include "combat/hero_levels.h"
 #include "common/kinds.h"
+#include "common/strip.h"
 #include "common/widgets.h"
 #include "runtime/world.h"
+#include "state/boss_tables.h"
 #include "state/game_state.h"
+#include "state/hero_levels.h"
 #include "state/snapshot_rows.h"
-#include "store/strip.h"
+#include "state/zooming_title.h"
 
 namespace frog {
 

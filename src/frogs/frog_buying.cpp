@@ -10,6 +10,7 @@
 #include "frogs/frog_tables.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
+#include "state/sound.h"
 
 namespace frog {
 
@@ -157,8 +158,8 @@ class DanceDraw : public rt::Instance {
 
 std::unique_ptr<rt::Instance> MakeBuyFrog(int) { return std::make_unique<BuyFrog>(); }
 std::unique_ptr<rt::Instance> MakeFrogAdd(int) { return std::make_unique<FrogAdd>(); }
-std::unique_ptr<rt::Instance> MakeFrogBuyEnd(int) { return std::make_unique<FadingNotice>(kNoticeFade, "s_jew", true); }
-std::unique_ptr<rt::Instance> MakeFrogAddEnd(int) { return std::make_unique<FadingNotice>(kNoticeFade, nullptr); }
+std::unique_ptr<rt::Instance> MakeFrogBuyEnd(int) { return std::make_unique<FadingNotice>(kNoticeFade, "s_jew", gs.sound, true); }
+std::unique_ptr<rt::Instance> MakeFrogAddEnd(int) { return std::make_unique<FadingNotice>(kNoticeFade); }
 std::unique_ptr<rt::Instance> MakeExplodeFrog(int) { return std::make_unique<ExplodeFrog>(); }
 std::unique_ptr<rt::Instance> MakeDanceDraw(int) { return std::make_unique<DanceDraw>(); }
 

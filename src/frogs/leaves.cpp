@@ -7,6 +7,7 @@
 #include "frogs/frog_kinds.h"
 #include "runtime/world.h"
 #include "state/game_state.h"
+#include "state/sound.h"
 
 namespace frog {
 

@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "common/kinds.h"
+#include "common/strip.h"
 #include "common/widgets.h"
 #include "services/services.h"
 #include "services/services_kinds.h"
 #include "state/game_state.h"
-#include "store/strip.h"
+#include "state/sound.h"
 
 namespace frog {
 

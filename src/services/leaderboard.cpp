@@ -6,11 +6,11 @@
 #include <string>
 
 #include "common/kinds.h"
+#include "common/strip.h"
 #include "common/widgets.h"
 #include "services/services.h"
 #include "services/services_kinds.h"
 #include "state/game_state.h"
-#include "store/strip.h"
 
 namespace frog {
 
@@ -56,6 +56,6 @@ class RankGo : public rt::Instance {
 
 std::unique_ptr<rt::Instance> MakeRankDraw(int) { return std::make_unique<RankDraw>(); }
 std::unique_ptr<rt::Instance> MakeRankGo(int) { return std::make_unique<RankGo>(); }
-std::unique_ptr<rt::Instance> MakeRankAlarm(int) { return std::make_unique<FadingNotice>(kRankAlarmFade, "moneyalarm"); }
+std::unique_ptr<rt::Instance> MakeRankAlarm(int) { return std::make_unique<FadingNotice>(kRankAlarmFade, "moneyalarm", gs.sound); }
 
 }  // namespace frog

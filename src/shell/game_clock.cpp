@@ -5,9 +5,9 @@
 
 #include "common/kinds.h"
 #include "common/widgets.h"
-#include "frogs/frog_tables.h"
 #include "runtime/world.h"
 #include "shell/shell_kinds.h"
+#include "state/frog_rows.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
 

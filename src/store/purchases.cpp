@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "common/kinds.h"
+#include "common/strip.h"
 #include "common/widgets.h"
 #include "runtime/check.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
+#include "state/sound.h"
 #include "store/store_kinds.h"
 #include "store/store_tables.h"
-#include "store/strip.h"
 
 namespace frog {
 
@@ -93,10 +94,10 @@ std::unique_ptr<rt::Instance> MakeBuyButton(int row) {
   return std::make_unique<BuyButton>(row);
 }
 
-std::unique_ptr<rt::Instance> MakeBuyEnd(int) { return std::make_unique<FadingNotice>(kBoughtFade, "buy"); }
+std::unique_ptr<rt::Instance> MakeBuyEnd(int) { return std::make_unique<FadingNotice>(kBoughtFade, "buy", gs.sound); }
 std::unique_ptr<rt::Instance> MakeMoneyNeedAlarm(int) {
-  return std::make_unique<FadingNotice>(kNoMoneyFade, "moneyalarm");
+  return std::make_unique<FadingNotice>(kNoMoneyFade, "moneyalarm", gs.sound);
 }
-std::unique_ptr<rt::Instance> MakeMineGateAlarm(int) { return std::make_unique<FadingNotice>(kGateFade, nullptr); }
+std::unique_ptr<rt::Instance> MakeMineGateAlarm(int) { return std::make_unique<FadingNotice>(kGateFade); }
 
 }  // namespace frog

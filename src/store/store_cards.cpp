@@ -4,13 +4,15 @@
 #include <memory>
 
 #include "common/kinds.h"
+#include "common/strip.h"
 #include "common/widgets.h"
 #include "runtime/check.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
+#include "state/sound.h"
+#include "state/zooming_title.h"
 #include "store/store_kinds.h"
 #include "store/store_tables.h"
-#include "store/strip.h"
 
 namespace frog {
 

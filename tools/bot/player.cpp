@@ -4,8 +4,8 @@
 #include <cmath>
 #include <sstream>
 
-#include "combat/hero_levels.h"
 #include "common/kinds.h"
+#include "state/hero_levels.h"
 #include "state/progress_file.h"
 #include "state/snapshot_rows.h"
 

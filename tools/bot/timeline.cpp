@@ -9,7 +9,7 @@
 
 #include "bot/chart.h"
 #include "bot/game_process.h"
-#include "combat/hero_levels.h"
+#include "state/hero_levels.h"
 
 namespace bot {
 

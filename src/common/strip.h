@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "runtime/instance.h"
@@ -50,5 +51,8 @@ std::optional<StripPlace> StripAnchor(const rt::World& world);
 // Puts `self` at (anchor x + dx, anchor y + dy); leaves it where it is without an anchor.
 // Strip members call it on creation, so they stand right before the first touch, and every frame.
 void FollowStrip(rt::Instance& self, double dx, double dy);
+
+std::unique_ptr<rt::Instance> MakeStripScroll(int row);  // o_scroll
+std::unique_ptr<rt::Instance> MakeStripAnchor(int row);  // ob_buysys
 
 }  // namespace frog
