@@ -8,6 +8,7 @@
 #include "common/widgets.h"
 #include "frogs/frog_kinds.h"
 #include "frogs/frog_tables.h"
+#include "runtime/view.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
 #include "state/sound.h"
@@ -132,7 +133,7 @@ std::string CountText(double v) {
 class DanceDraw : public rt::Instance {
  public:
   static constexpr double kTicketGap = 42;  // the ticket sits just left of its count
-  static constexpr double kLabelGap = 4, kViewRight = 960;
+  static constexpr double kLabelGap = 4, kViewRight = rt::kViewWidth;
 
   void OnCreate() override { ticket_ = world().FindSprite("spr_danceticket"); }
 
