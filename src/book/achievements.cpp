@@ -54,14 +54,13 @@ void Claim(rt::World& w, const AchievementRow& row) {
   w.Create(kind::ob_achivegetalarm, kRewardNoticeX, kRewardNoticeY);
 }
 
-class AchievementCard : public Button {
+class AchievementCard : public StripMember<Button> {
  public:
   void OnCreate() override {
     row_ = &RowOf(kAchievements, &AchievementRow::kind, kind());
     Button::OnCreate();
-    FollowStrip(*this, row_->slot_dx, kCardDy);
+    TakeSlot(row_->slot_dx, kCardDy);
   }
-  void OnStep() override { FollowStrip(*this, row_->slot_dx, kCardDy); }
   void OnPressOn() override {
     Sfx(world(), "button");
     ShowPressed();
@@ -80,21 +79,16 @@ class AchievementCard : public Button {
   const AchievementRow* row_ = nullptr;
 };
 
-class BookPlaceholder : public Button {
+class BookPlaceholder : public StripMember<Button> {
  public:
   void OnCreate() override {
     Button::OnCreate();
-    dx_ = kind() == kind::ob_prepare333 ? kPrepare333Dx : kPrepare222Dx;
-    FollowStrip(*this, dx_, kCardDy);
+    TakeSlot(kind() == kind::ob_prepare333 ? kPrepare333Dx : kPrepare222Dx, kCardDy);
   }
-  void OnStep() override { FollowStrip(*this, dx_, kCardDy); }
   void OnPressOn() override {
     Sfx(world(), "button");
     ShowPressed();
   }
-
- private:
-  double dx_ = 0;
 };
 
 std::string WithCounter(const char* line, double counter) {

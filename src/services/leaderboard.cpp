@@ -33,10 +33,9 @@ class RankDraw : public rt::Instance {
 };
 
 // A player who is not logged in presses once to log in and again to post.
-class RankGo : public rt::Instance {
+class RankGo : public StripMember<> {
  public:
-  void OnCreate() override { FollowStrip(*this, kRankGoDx, kButtonDy); }
-  void OnStep() override { FollowStrip(*this, kRankGoDx, kButtonDy); }
+  void OnCreate() override { TakeSlot(kRankGoDx, kButtonDy); }
   void OnPressOn() override {
     if (!rt::Near(gs.uplevel, kTopLevel)) {
       world().Create(kind::ob_rankalarm, kRankAlarmX, kRankAlarmY);

@@ -27,7 +27,7 @@ constexpr double kBoughtFade = 0.015;   // gone 67 frames after creation
 constexpr double kNoMoneyFade = 0.02;   // gone after 50
 constexpr double kGateFade = 0.015;     // a longer line to read: as long as the bought notice
 
-class BuyButton : public Button {
+class BuyButton : public StripMember<Button> {
  public:
   explicit BuyButton(int row) : up_(Upgrades()[static_cast<size_t>(row)]) {}
 
@@ -37,9 +37,8 @@ class BuyButton : public Button {
       Remove();  // a sold-out upgrade has no button
       return;
     }
-    FollowStrip(*this, up_.button_dx, kButtonDy);
+    TakeSlot(up_.button_dx, kButtonDy);
   }
-  void OnStep() override { FollowStrip(*this, up_.button_dx, kButtonDy); }
   void OnPressOn() override {
     ShowPressed();
     if (!up_.buys_on_release) Buy();
