@@ -9,6 +9,7 @@
 
 #include "busy_field.h"
 #include "runtime/sdl/painter.h"
+#include "runtime/view.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void BM_PaintBusyField(benchmark::State& state) {
   std::vector<double> micros;
   {
     rt::Painter painter(target, field.assets);
-    painter.SetView(width / 960.0, 0, 0);
+    painter.SetView(static_cast<double>(width) / rt::kViewWidth, 0, 0);
     for (int i = 0; i < kWarmUp; ++i) {
       world.RunFrame();
       painter.Paint(world.last_draw());

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "runtime/view.h"
 #include "runtime/world.h"
 
 namespace {
@@ -22,8 +23,8 @@ class Wanderer : public Instance {
     SetTimer(0, 7.5);
   }
   void OnStep() override {
-    if (x < 0 || x > 960) hspeed = -hspeed;
-    if (y < 0 || y > 540) vspeed = -vspeed;
+    if (x < 0 || x > rt::kViewWidth) hspeed = -hspeed;
+    if (y < 0 || y > rt::kViewHeight) vspeed = -vspeed;
     angle += 3;
   }
   void OnDraw(rt::Canvas& c) override {
@@ -59,7 +60,7 @@ void BM_CrowdedField(benchmark::State& state) {
   world.EnterRoomNow(0);
   const int count = static_cast<int>(state.range(0));
   for (int i = 0; i < count; ++i) {
-    world.Create(i % 2, world.random().Real(0, 960), world.random().Real(0, 540));
+    world.Create(i % 2, world.random().Real(0, rt::kViewWidth), world.random().Real(0, rt::kViewHeight));
   }
   for (auto _ : state) world.RunFrame();
   state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

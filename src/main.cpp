@@ -14,13 +14,12 @@
 #include <memory>
 #include <string>
 
-#include "rooms/game.h"
+#include "rooms/run_game.h"
 #include "runtime/driver.h"
 #include "runtime/file_store.h"
 #include "runtime/sdl/backends.h"
 #include "services/desktop_services.h"
 #include "services/scripted_services.h"
-#include "state/game_state.h"
 
 namespace {
 
@@ -96,6 +95,64 @@ bool FolderTakesFiles(const std::string& dir) {
   return wrote && closed;
 }
 
+// Frames back to back and no player: only a script can drive it.
+class HeadlessHost final : public frog::GameHost {
+ public:
+  explicit HeadlessHost(const rt::Assets& assets) : backend_(assets) {}
+  rt::Backend* OpenBackend(rt::World&) override { return &backend_; }
+  int Play(rt::World&) override {
+    std::fprintf(stderr, "frogmine: --headless needs --script\n");
+    return 2;
+  }
+
+ private:
+  rt::HeadlessBackend backend_;
+};
+
+// The desktop window: played by the mouse, or showing a script's run.
+class WindowHost final : public frog::GameHost {
+ public:
+  WindowHost(const rt::Assets& assets, rt::FileStore& files, const Options& opt, bool scripted, rt::GpuProbe& gpu)
+      : assets_(assets), files_(files), opt_(opt), scripted_(scripted), gpu_(gpu) {}
+  ~WindowHost() override {
+    if (frame_log_) std::fclose(frame_log_);
+  }
+
+  rt::Backend* OpenBackend(rt::World& world) override {
+    desktop_ = std::make_unique<rt::DesktopBackend>(assets_);
+    // A played window comes back where it was; a scripted one always starts the same.
+    if (!desktop_->Open("개구리 광산", scripted_ ? nullptr : &files_, gpu_.GpuDraws())) return nullptr;
+    world.SetPlatform(desktop_.get());
+    if (!FolderTakesFiles(opt_.save_dir)) {
+      desktop_->ShowLine("저장 폴더에 쓸 수 없어서 진행 상황이 저장되지 않아요: " + opt_.save_dir, 10 * rt::kFramesPerSecond);
+    }
+    // Another game holds the folder: this one never saves, and says so for as long as it runs.
+    if (files_.locked_out()) {
+      desktop_->ShowLine("다른 개구리 광산이 이 저장 폴더를 쓰고 있어요: 이 게임은 저장되지 않아요", 1 << 30);
+    }
+    if (!opt_.frame_log.empty()) {
+      frame_log_ = std::fopen(opt_.frame_log.c_str(), "w");
+      if (!frame_log_) std::fprintf(stderr, "frogmine: cannot write %s: %s\n", opt_.frame_log.c_str(), std::strerror(errno));
+      desktop_->LogFrameTimes(frame_log_);
+    }
+    return desktop_.get();
+  }
+
+  int Play(rt::World& world) override {
+    desktop_->RunInteractive(world);
+    return 0;
+  }
+
+ private:
+  const rt::Assets& assets_;
+  rt::FileStore& files_;
+  const Options& opt_;
+  bool scripted_;
+  rt::GpuProbe& gpu_;
+  std::unique_ptr<rt::DesktopBackend> desktop_;
+  std::FILE* frame_log_ = nullptr;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -151,69 +208,23 @@ int main(int argc, char** argv) {
       mixer = std::make_unique<rt::MixerAudio>(assets);
       if (mixer->Open()) audio = mixer.get();
     }
-    rt::World world(frog::GameDefinition(), assets, *audio, &files, opt.seed);
-    world.RecordSounds(scripted);
     // A script answers for the services itself; a player meets the desktop's stand-ins.
-    std::unique_ptr<frog::ServiceBackend> service_backend;
+    std::unique_ptr<frog::ServiceBackend> services;
     if (scripted) {
-      service_backend = std::make_unique<frog::ScriptedServices>();
+      services = std::make_unique<frog::ScriptedServices>();
     } else {
-      service_backend = std::make_unique<frog::DesktopStandIns>(files);
+      services = std::make_unique<frog::DesktopStandIns>(files);
     }
-    frog::GameServices services(*service_backend);
-    services.RecordCalls(scripted);
-    world.SetServices(&services);
-    frog::StateHooks hooks;
-
-    if (!opt.script.empty()) {
-      std::string error;
-      if (!rt::CheckScript(script_text, world, hooks, &error)) {
-        std::fprintf(stderr, "frogmine: %s\n", error.c_str());
-        return 2;
-      }
-    }
-
-    std::unique_ptr<rt::DesktopBackend> desktop;
-    std::unique_ptr<rt::HeadlessBackend> headless;
-    rt::Backend* backend = nullptr;
+    std::unique_ptr<frog::GameHost> host;
     if (opt.headless) {
-      headless = std::make_unique<rt::HeadlessBackend>(assets);
-      backend = headless.get();
+      host = std::make_unique<HeadlessHost>(assets);
     } else {
-      desktop = std::make_unique<rt::DesktopBackend>(assets);
-      // A played window comes back where it was; a scripted one always starts the same.
-      if (!desktop->Open("개구리 광산", scripted ? nullptr : &files, gpu.GpuDraws())) return 1;
-      world.SetPlatform(desktop.get());
-      backend = desktop.get();
-      if (!FolderTakesFiles(opt.save_dir)) {
-        desktop->ShowLine("저장 폴더에 쓸 수 없어서 진행 상황이 저장되지 않아요: " + opt.save_dir, 10 * rt::kFramesPerSecond);
-      }
-      // Another game holds the folder: this one never saves, and says so for as long as it runs.
-      if (files.locked_out()) {
-        desktop->ShowLine("다른 개구리 광산이 이 저장 폴더를 쓰고 있어요: 이 게임은 저장되지 않아요", 1 << 30);
-      }
+      host = std::make_unique<WindowHost>(assets, files, opt, scripted, gpu);
     }
-    std::FILE* frame_log = nullptr;
-    if (desktop && !opt.frame_log.empty()) {
-      frame_log = std::fopen(opt.frame_log.c_str(), "w");
-      if (!frame_log) std::fprintf(stderr, "frogmine: cannot write %s: %s\n", opt.frame_log.c_str(), std::strerror(errno));
-      desktop->LogFrameTimes(frame_log);
-    }
-
-    frog::StartGame(world);
-    if (opt.interactive) {
-      status = rt::RunInteractive(std::cin, world, hooks, *backend, std::cout);
-    } else if (scripted) {
-      status = rt::RunScript(script_text, world, hooks, *backend, std::cout);
-    } else if (desktop) {
-      desktop->RunInteractive(world);
-      frog::SaveBeforeQuit(world);
-    } else {
-      std::fprintf(stderr, "frogmine: --headless needs --script\n");
-      status = 2;
-    }
-    files.Sync();
-    if (frame_log) std::fclose(frame_log);
+    const frog::RunInput input = opt.interactive ? frog::RunInput::kInteractive
+                                 : scripted     ? frog::RunInput::kScript
+                                                : frog::RunInput::kPlayer;
+    status = frog::RunGame({assets, *audio, files, *services, opt.seed, input, script_text, std::cin, std::cout}, *host);
   }
   TTF_Quit();
   IMG_Quit();

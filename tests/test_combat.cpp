@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "combat/boss_tables.h"
 #include "combat/damage_tables.h"
 #include "combat/enemy.h"
+#include "state/boss_tables.h"
 #include "test_mining_world.h"
 
 namespace frog::fieldtest {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "frogs/frog_tables.h"
+#include "rooms/kinds.h"
 #include "test_mining_world.h"
 
 namespace frog::fieldtest {

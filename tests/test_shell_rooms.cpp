@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game_world.h"
-#include "shell/navigation.h"
+#include "state/room_moves.h"
 
 namespace frog {
 namespace {

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "combat/enemy.h"
-#include "combat/hero_levels.h"
 #include "game_world.h"
+#include "rooms/kinds.h"
+#include "state/hero_levels.h"
 #include "state/snapshot.h"
 
 namespace frog {

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "rooms/kinds.h"
 #include "state/snapshot_rows.h"
 #include "test_store_world.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/hero_levels.h"
+#include "state/hero_levels.h"
 #include "state/snapshot_rows.h"
 
 namespace frog {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/hero_levels.h"
 #include "game_world.h"
+#include "state/hero_levels.h"
 
 namespace frog {
 namespace {

@@ -8,12 +8,13 @@
 #include "book/achievement_tables.h"
 #include "book/book_kinds.h"
 #include "common/kinds.h"
+#include "common/strip.h"
 #include "common/widgets.h"
 #include "runtime/world.h"
-#include "shell/navigation.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
-#include "store/strip.h"
+#include "state/room_moves.h"
+#include "state/sound.h"
 
 namespace frog {
 
@@ -53,14 +54,13 @@ void Claim(rt::World& w, const AchievementRow& row) {
   w.Create(kind::ob_achivegetalarm, kRewardNoticeX, kRewardNoticeY);
 }
 
-class AchievementCard : public Button {
+class AchievementCard : public StripMember<Button> {
  public:
   void OnCreate() override {
     row_ = &RowOf(kAchievements, &AchievementRow::kind, kind());
     Button::OnCreate();
-    FollowStrip(*this, row_->slot_dx, kCardDy);
+    TakeSlot(row_->slot_dx, kCardDy);
   }
-  void OnStep() override { FollowStrip(*this, row_->slot_dx, kCardDy); }
   void OnPressOn() override {
     Sfx(world(), "button");
     ShowPressed();
@@ -79,21 +79,16 @@ class AchievementCard : public Button {
   const AchievementRow* row_ = nullptr;
 };
 
-class BookPlaceholder : public Button {
+class BookPlaceholder : public StripMember<Button> {
  public:
   void OnCreate() override {
     Button::OnCreate();
-    dx_ = kind() == kind::ob_prepare333 ? kPrepare333Dx : kPrepare222Dx;
-    FollowStrip(*this, dx_, kCardDy);
+    TakeSlot(kind() == kind::ob_prepare333 ? kPrepare333Dx : kPrepare222Dx, kCardDy);
   }
-  void OnStep() override { FollowStrip(*this, dx_, kCardDy); }
   void OnPressOn() override {
     Sfx(world(), "button");
     ShowPressed();
   }
-
- private:
-  double dx_ = 0;
 };
 
 std::string WithCounter(const char* line, double counter) {
@@ -147,7 +142,7 @@ class AchievementButton : public Button {
 std::unique_ptr<rt::Instance> MakeAchievementCard(int) { return std::make_unique<AchievementCard>(); }
 std::unique_ptr<rt::Instance> MakeBookPlaceholder(int) { return std::make_unique<BookPlaceholder>(); }
 std::unique_ptr<rt::Instance> MakeAchievementTexts(int) { return std::make_unique<AchievementTexts>(); }
-std::unique_ptr<rt::Instance> MakeAchievementNotice(int) { return std::make_unique<FadingNotice>(0.01, "buy", true); }
+std::unique_ptr<rt::Instance> MakeAchievementNotice(int) { return std::make_unique<FadingNotice>(0.01, "buy", gs.sound, true); }
 std::unique_ptr<rt::Instance> MakeAchievementButton(int) { return std::make_unique<AchievementButton>(); }
 
 }  // namespace frog

@@ -4,14 +4,15 @@
 
 #include "book/achievement_tables.h"
 #include "book/book_kinds.h"
-#include "combat/boss_tables.h"
-#include "combat/hero_levels.h"
 #include "common/kinds.h"
+#include "common/strip.h"
 #include "common/widgets.h"
 #include "runtime/world.h"
+#include "state/boss_tables.h"
 #include "state/game_state.h"
+#include "state/hero_levels.h"
 #include "state/snapshot_rows.h"
-#include "store/strip.h"
+#include "state/zooming_title.h"
 
 namespace frog {
 
@@ -65,21 +66,16 @@ class BookName : public ZoomingTitle {
 };
 
 // A boss card shows the boss to fight now, a locked one, or a beaten one, as decided when it is made.
-class BossCard : public rt::Instance {
+class BossCard : public StripMember<> {
  public:
   void OnCreate() override {
     const combat::BossRow& row = RowOf(combat::kBosses, &combat::BossRow::card, kind());
-    dx_ = row.card_dx;
     const double level = combat::LevelOf(row.kind);
     image_speed = 0;
     image_index = rt::Near(gs.uplevel, level) ? 0 : 1;
     if (gs.levelupboss > level + rt::kTolerance) image_index = 2;
-    FollowStrip(*this, dx_, kCardDy);
+    TakeSlot(row.card_dx, kCardDy);
   }
-  void OnStep() override { FollowStrip(*this, dx_, kCardDy); }
-
- private:
-  double dx_ = 0;
 };
 
 }  // namespace

@@ -2,17 +2,18 @@
 #include <memory>
 #include <string>
 
-#include "combat/boss_tables.h"
 #include "combat/choice.h"
 #include "combat/combat_kinds.h"
 #include "combat/enemy.h"
 #include "combat/flying_token.h"
-#include "combat/hero_levels.h"
 #include "combat/monster_tables.h"
 #include "combat/wave_tables.h"
 #include "common/widgets.h"
 #include "runtime/world.h"
+#include "state/boss_tables.h"
 #include "state/game_state.h"
+#include "state/hero_levels.h"
+#include "state/sound.h"
 
 namespace frog {
 
@@ -190,6 +191,6 @@ std::unique_ptr<rt::Instance> MakeBossChoice(int) { return std::make_unique<Boss
 std::unique_ptr<rt::Instance> MakeHonourToken(int) { return std::make_unique<HonourToken>(); }
 std::unique_ptr<rt::Instance> MakeMineralToken(int) { return std::make_unique<MineralToken>(); }
 std::unique_ptr<rt::Instance> MakeBossText(int) { return std::make_unique<BossText>(); }
-std::unique_ptr<rt::Instance> MakeBossKillBanner(int) { return std::make_unique<FadingNotice>(0.01, "s_jew", true); }
+std::unique_ptr<rt::Instance> MakeBossKillBanner(int) { return std::make_unique<FadingNotice>(0.01, "s_jew", gs.sound, true); }
 
 }  // namespace frog

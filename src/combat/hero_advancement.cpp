@@ -6,13 +6,14 @@
 #include "combat/banner_tables.h"
 #include "combat/combat_kinds.h"
 #include "combat/damage_tables.h"
-#include "combat/hero_levels.h"
 #include "common/kinds.h"
 #include "common/widgets.h"
 #include "runtime/world.h"
 #include "state/game_state.h"
+#include "state/hero_levels.h"
 #include "state/level_row.h"
 #include "state/snapshot_rows.h"
+#include "state/sound.h"
 
 namespace frog {
 
@@ -188,7 +189,7 @@ std::unique_ptr<rt::Instance> MakeGhost(int) { return std::make_unique<Ghost>();
 std::unique_ptr<rt::Instance> MakeLevelUpShow(int) { return std::make_unique<LevelUpShow>(); }
 std::unique_ptr<rt::Instance> MakeRay(int) { return std::make_unique<Ray>(); }
 std::unique_ptr<rt::Instance> MakeFigure(int) { return std::make_unique<Figure>(); }
-std::unique_ptr<rt::Instance> MakeLevelUpNotice(int) { return std::make_unique<FadingNotice>(0.015, nullptr, true); }
+std::unique_ptr<rt::Instance> MakeLevelUpNotice(int) { return std::make_unique<FadingNotice>(0.015, true); }
 std::unique_ptr<rt::Instance> MakeBanner(int) { return std::make_unique<Banner>(); }
 std::unique_ptr<rt::Instance> MakeBannerDraw(int) { return std::make_unique<BannerDraw>(); }
 

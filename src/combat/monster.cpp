@@ -10,6 +10,7 @@
 #include "common/widgets.h"
 #include "runtime/world.h"
 #include "state/game_state.h"
+#include "state/sound.h"
 
 namespace frog {
 

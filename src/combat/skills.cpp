@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "combat/combat_kinds.h"
-#include "combat/hero_levels.h"
 #include "combat/skill_tables.h"
 #include "common/kinds.h"
 #include "common/widgets.h"
 #include "runtime/world.h"
 #include "state/game_state.h"
+#include "state/hero_levels.h"
 #include "state/level_row.h"
+#include "state/sound.h"
 
 namespace frog {
 

@@ -5,12 +5,13 @@
 
 #include "combat/choice.h"
 #include "combat/combat_kinds.h"
-#include "combat/hero_levels.h"
 #include "combat/wave_tables.h"
 #include "common/kinds.h"
 #include "common/widgets.h"
 #include "runtime/world.h"
 #include "state/game_state.h"
+#include "state/hero_levels.h"
+#include "state/sound.h"
 
 namespace frog {
 

@@ -1,6 +1,8 @@
 // The numbers of a monster wave: where its pieces appear, how long it runs, how often it spawns.
 #pragma once
 
+#include "runtime/view.h"
+
 namespace frog::combat {
 
 inline constexpr double kWaveChoiceX = 238, kWaveChoiceY = 46;
@@ -11,7 +13,7 @@ inline constexpr double kTutorialStageTwo = 2;   // the tutorial stage at which 
 
 inline constexpr double kFirstSpawnMin = 13, kFirstSpawnMax = 20;
 inline constexpr double kSpawnMin = 15, kSpawnMax = 25;
-inline constexpr double kSecond = 30;
+inline constexpr double kSecond = rt::kFramesPerSecond;
 inline constexpr double kWaveSeconds = 59;
 inline constexpr double kSpawnLeft = 910, kSpawnRight = 940, kSpawnTop = 330, kSpawnBottom = 455;
 

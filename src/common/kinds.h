@@ -101,6 +101,4 @@ constexpr const Row& RowOf(const Table& rows, rt::KindId Row::*field, rt::KindId
 }
 }  // namespace kind
 
-std::span<const rt::KindDef> KindTable();
-
 }  // namespace frog

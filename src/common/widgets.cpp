@@ -3,13 +3,10 @@
 
 #include <algorithm>
 
-#include "state/game_state.h"
-#include "state/snapshot_rows.h"
-
 namespace frog {
 
-void Sfx(rt::World& world, const char* name) {
-  if (gs.sound == 0) world.PlaySound(name);
+void Sfx(rt::World& world, double sound, const char* name) {
+  if (sound == 0) world.PlaySound(name);
 }
 
 namespace {
@@ -37,7 +34,7 @@ void DrawNotice(rt::Canvas& canvas, const rt::World& world, rt::SpriteId sprite,
 void FadingNotice::OnCreate() {
   image_speed = 0;
   alpha = 1;
-  if (sound_) Sfx(world(), sound_);
+  if (sound_) Sfx(world(), sound_setting_, sound_);
 }
 
 void FadingNotice::OnStep() {
@@ -47,27 +44,6 @@ void FadingNotice::OnStep() {
   }
   alpha -= fade_;
   if (!check_first_ && alpha < 0) Remove();
-}
-
-namespace {
-constexpr double kTitleStartScale = 0.05;
-constexpr double kTitleGrowth = 0.1;
-constexpr double kTitleFullScale = 0.95;
-}  // namespace
-
-void ZoomingTitle::OnCreate() {
-  image_speed = 0;
-  xscale = yscale = kTitleStartScale;
-  RemoveAllCarried(world());
-}
-
-// A plain comparison on purpose: nine steps from 0.05 land just under 0.95, so the tenth step takes the
-// title to its resting size of 1.05.
-void ZoomingTitle::OnStep() {
-  if (xscale < kTitleFullScale && yscale < kTitleFullScale) {
-    xscale += kTitleGrowth;
-    yscale += kTitleGrowth;
-  }
 }
 
 void FloatingText::OnCreate() {

@@ -8,8 +8,9 @@
 
 namespace frog {
 
-// Plays a sound effect once, only while effects are on (`sound` 0).
-void Sfx(rt::World& world, const char* name);
+// Plays a sound effect once, only while effects are on (the player's `sound` setting is 0). The setting
+// is the caller's to give, so this layer never reads the record; state/sound.h gives it for most callers.
+void Sfx(rt::World& world, double sound, const char* name);
 
 // A button shows frame 1 from a press on it until a touch is released anywhere.
 // Subclasses act in OnPressOn (calling ShowPressed where their order of steps says).
@@ -30,10 +31,12 @@ void DrawNotice(rt::Canvas& canvas, const rt::World& world, rt::SpriteId sprite,
 // A notice that starts opaque, may play a sound, fades by `fade` a frame and removes itself once
 // its opacity is below 0. `check_first` tests before fading (the notice lives one frame longer).
 // "Below 0" is a plain comparison: 1 − 50 × 0.02 lands just under 0, and the notices' lifetimes count on it.
+// A sounding notice is given the `sound` setting by its factory, which runs right before its creation.
 class FadingNotice : public rt::Instance {
  public:
-  FadingNotice(double fade, const char* sound, bool check_first = false)
-      : fade_(fade), sound_(sound), check_first_(check_first) {}
+  explicit FadingNotice(double fade, bool check_first = false) : FadingNotice(fade, nullptr, 0, check_first) {}
+  FadingNotice(double fade, const char* sound, double sound_setting, bool check_first = false)
+      : fade_(fade), sound_(sound), sound_setting_(sound_setting), check_first_(check_first) {}
   void OnCreate() override;
   void OnStep() override;
   void OnDraw(rt::Canvas& canvas) override { DrawNotice(canvas, world(), sprite, x, y, alpha); }
@@ -41,15 +44,8 @@ class FadingNotice : public rt::Instance {
  private:
   double fade_;
   const char* sound_;
+  double sound_setting_;
   bool check_first_;
-};
-
-// A room's title that zooms in from 0.05 to its resting size of 1.05 in ten frames, clearing on arrival
-// the creatures the field carried in (silently: leaving the field is no defeat).
-class ZoomingTitle : public rt::Instance {
- public:
-  void OnCreate() override;
-  void OnStep() override;
 };
 
 // A text that rises one pixel a frame from where it was made and removes itself once it has

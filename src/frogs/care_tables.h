@@ -29,6 +29,7 @@ inline constexpr double kJewelLeft = 350, kJewelRight = 550, kJewelTop = 180, kJ
 
 inline constexpr double kBroomPrice = 5, kSoldOutOpacity = 0.3;
 inline constexpr double kBroomStartX = 800, kBroomY = 415, kBroomSpeed = 10, kBroomTurnRight = 920;
+inline constexpr double kBroomRightGoal = 960;  // heading right, it aims at the field's right edge
 inline constexpr double kBroomAnimation = 0.5;
 inline constexpr double kNoticeX = 192, kNoticeY = 0;
 

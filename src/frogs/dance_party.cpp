@@ -1,15 +1,16 @@
 // Dance tickets and the 900-frame party with its flickering lights; the relaxation overlay; the trade button.
 #include <memory>
 
-#include "combat/hero_levels.h"
 #include "common/kinds.h"
 #include "common/widgets.h"
 #include "frogs/care_tables.h"
 #include "frogs/frog_kinds.h"
 #include "runtime/world.h"
-#include "shell/navigation.h"
 #include "state/game_state.h"
+#include "state/hero_levels.h"
 #include "state/level_row.h"
+#include "state/room_moves.h"
+#include "state/sound.h"
 
 namespace frog {
 

@@ -4,6 +4,7 @@
 #include "common/widgets.h"
 #include "frogs/frog_kinds.h"
 #include "state/game_state.h"
+#include "state/sound.h"
 
 namespace frog {
 

@@ -4,8 +4,9 @@
 #include "common/widgets.h"
 #include "frogs/frog_kinds.h"
 #include "frogs/frog_tables.h"
-#include "mining/dance.h"
+#include "state/dance.h"
 #include "state/game_state.h"
+#include "state/sound.h"
 
 namespace frog {
 

@@ -8,8 +8,10 @@
 #include "common/widgets.h"
 #include "frogs/frog_kinds.h"
 #include "frogs/frog_tables.h"
+#include "runtime/view.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
+#include "state/sound.h"
 
 namespace frog {
 
@@ -131,7 +133,7 @@ std::string CountText(double v) {
 class DanceDraw : public rt::Instance {
  public:
   static constexpr double kTicketGap = 42;  // the ticket sits just left of its count
-  static constexpr double kLabelGap = 4, kViewRight = 960;
+  static constexpr double kLabelGap = 4, kViewRight = rt::kViewWidth;
 
   void OnCreate() override { ticket_ = world().FindSprite("spr_danceticket"); }
 
@@ -157,8 +159,8 @@ class DanceDraw : public rt::Instance {
 
 std::unique_ptr<rt::Instance> MakeBuyFrog(int) { return std::make_unique<BuyFrog>(); }
 std::unique_ptr<rt::Instance> MakeFrogAdd(int) { return std::make_unique<FrogAdd>(); }
-std::unique_ptr<rt::Instance> MakeFrogBuyEnd(int) { return std::make_unique<FadingNotice>(kNoticeFade, "s_jew", true); }
-std::unique_ptr<rt::Instance> MakeFrogAddEnd(int) { return std::make_unique<FadingNotice>(kNoticeFade, nullptr); }
+std::unique_ptr<rt::Instance> MakeFrogBuyEnd(int) { return std::make_unique<FadingNotice>(kNoticeFade, "s_jew", gs.sound, true); }
+std::unique_ptr<rt::Instance> MakeFrogAddEnd(int) { return std::make_unique<FadingNotice>(kNoticeFade); }
 std::unique_ptr<rt::Instance> MakeExplodeFrog(int) { return std::make_unique<ExplodeFrog>(); }
 std::unique_ptr<rt::Instance> MakeDanceDraw(int) { return std::make_unique<DanceDraw>(); }
 

@@ -7,6 +7,7 @@
 #include "frogs/frog_kinds.h"
 #include "runtime/world.h"
 #include "state/game_state.h"
+#include "state/sound.h"
 
 namespace frog {
 
@@ -158,7 +159,7 @@ class Broom : public rt::Instance {
   }
   void OnStep() override {
     if (x < 0) {
-      MoveTowards(960, kBroomY, kBroomSpeed);
+      MoveTowards(kBroomRightGoal, kBroomY, kBroomSpeed);
       SetSprite("spr_broom2");
     }
     if (x > kBroomTurnRight) {

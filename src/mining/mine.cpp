@@ -1,9 +1,9 @@
 // The mine under the finger and the axe that swings where the finger went down.
 
 #include "common/kinds.h"
-#include "mining/dance.h"
 #include "mining/mining_kinds.h"
 #include "mining/mining_tables.h"
+#include "state/dance.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
 

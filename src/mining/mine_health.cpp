@@ -4,13 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "combat/hero_levels.h"
 #include "common/kinds.h"
 #include "common/widgets.h"
 #include "mining/mine_health_tables.h"
 #include "mining/mining_kinds.h"
 #include "runtime/world.h"
 #include "state/game_state.h"
+#include "state/hero_levels.h"
+#include "state/sound.h"
 
 namespace frog {
 
@@ -141,8 +142,8 @@ std::unique_ptr<rt::Instance> MakeMineHealthStep(int) { return std::make_unique<
 std::unique_ptr<rt::Instance> MakeMineRepair(int) { return std::make_unique<MineRepair>(); }
 std::unique_ptr<rt::Instance> MakePenaltyItem(int) { return std::make_unique<PenaltyItem>(); }
 std::unique_ptr<rt::Instance> MakeMineBlast(int) { return std::make_unique<MineBlast>(); }
-std::unique_ptr<rt::Instance> MakeMineExplodedNotice(int) { return std::make_unique<FadingNotice>(0.02, "frogadd", true); }
-std::unique_ptr<rt::Instance> MakePenaltyNotice(int) { return std::make_unique<FadingNotice>(0.015, "gameover", true); }
-std::unique_ptr<rt::Instance> MakeMineNotice(int) { return std::make_unique<FadingNotice>(0.02, nullptr, true); }
+std::unique_ptr<rt::Instance> MakeMineExplodedNotice(int) { return std::make_unique<FadingNotice>(0.02, "frogadd", gs.sound, true); }
+std::unique_ptr<rt::Instance> MakePenaltyNotice(int) { return std::make_unique<FadingNotice>(0.015, "gameover", gs.sound, true); }
+std::unique_ptr<rt::Instance> MakeMineNotice(int) { return std::make_unique<FadingNotice>(0.02, true); }
 
 }  // namespace frog

@@ -1,11 +1,12 @@
 // Ore: the pieces the mine throws out, their value texts, the ground they bounce on, the mine notice.
 #include "common/kinds.h"
 #include "common/widgets.h"
-#include "mining/dance.h"
 #include "mining/mining_kinds.h"
 #include "mining/mining_tables.h"
+#include "state/dance.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
+#include "state/sound.h"
 
 namespace frog {
 
@@ -79,6 +80,6 @@ void OreTouchesGround(rt::Instance& ore, rt::Instance&) {
 std::unique_ptr<rt::Instance> MakeOre(int) { return std::make_unique<Ore>(); }
 std::unique_ptr<rt::Instance> MakeOreText(int) { return std::make_unique<OreText>(); }
 std::unique_ptr<rt::Instance> MakeGroundBar(int) { return std::make_unique<GroundBar>(); }
-std::unique_ptr<rt::Instance> MakeMineUpNotice(int) { return std::make_unique<FadingNotice>(kNoticeFade, nullptr); }
+std::unique_ptr<rt::Instance> MakeMineUpNotice(int) { return std::make_unique<FadingNotice>(kNoticeFade); }
 
 }  // namespace frog

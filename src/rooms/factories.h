@@ -3,6 +3,7 @@
 
 #include "book/book_kinds.h"
 #include "combat/combat_kinds.h"
+#include "common/strip.h"
 #include "frogs/frog_kinds.h"
 #include "mining/mining_kinds.h"
 #include "services/services_kinds.h"

@@ -2,6 +2,7 @@
 #include "rooms/game.h"
 
 #include "common/kinds.h"
+#include "rooms/kinds.h"
 #include "rooms/rooms.h"
 #include "runtime/file_store.h"
 #include "services/scripted_services.h"

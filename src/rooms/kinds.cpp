@@ -1,8 +1,9 @@
 // The kind table, built from the kind list.
-#include "common/kinds.h"
+#include "rooms/kinds.h"
 
 #include <iterator>
 
+#include "common/kinds.h"
 #include "rooms/factories.h"
 
 namespace frog {

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/view.h"
+
 namespace rt {
 
 namespace fs = std::filesystem;
@@ -174,7 +176,7 @@ int WavLengthFrames(const std::string& path) {
       in.seekg(size - 16 + (size & 1), std::ios::cur);
     } else if (std::memcmp(head, "data", 4) == 0) {
       if (byte_rate == 0) return 0;
-      return static_cast<int>((static_cast<double>(size) / byte_rate) * 30.0 + 0.999);
+      return static_cast<int>((static_cast<double>(size) / byte_rate) * kFramesPerSecond + 0.999);
     } else {
       in.seekg(size + (size & 1), std::ios::cur);
     }

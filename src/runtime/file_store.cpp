@@ -11,11 +11,12 @@
 #include "runtime/save_folder.h"
 #include "runtime/save_journal.h"
 #include "runtime/save_writer.h"
+#include "runtime/view.h"
 
 namespace rt {
 namespace {
 
-constexpr int kFramesPerDurablePass = 30;  // about a second
+constexpr int kFramesPerDurablePass = kFramesPerSecond;  // about a second
 
 }  // namespace
 

@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "common/kinds.h"
+#include "common/strip.h"
 #include "common/widgets.h"
 #include "services/services.h"
 #include "services/services_kinds.h"
 #include "state/game_state.h"
-#include "store/strip.h"
+#include "state/sound.h"
 
 namespace frog {
 
@@ -81,14 +82,13 @@ class AdControl : public rt::Instance {
 };
 
 // A card on the strip that only looks pressed: the rewarded-video card and the ranking card.
-class StripCard : public Button {
+class StripCard : public StripMember<Button> {
  public:
   explicit StripCard(double slot_dx) : slot_dx_(slot_dx) {}
   void OnCreate() override {
     Button::OnCreate();
-    FollowStrip(*this, slot_dx_, kCardDy);
+    TakeSlot(slot_dx_, kCardDy);
   }
-  void OnStep() override { FollowStrip(*this, slot_dx_, kCardDy); }
   void OnPressOn() override {
     Sfx(world(), "button");
     ShowPressed();
@@ -100,11 +100,11 @@ class StripCard : public Button {
 
 // Asks three times to show a video and to load the next one, without looking whether one is ready: the
 // service shows at most the one it has.
-class AdGo : public rt::Instance {
+class AdGo : public StripMember<> {
  public:
-  void OnCreate() override { FollowStrip(*this, kAdGoDx, kButtonDy); }
+  void OnCreate() override { TakeSlot(kAdGoDx, kButtonDy); }
   void OnStep() override {
-    FollowStrip(*this, kAdGoDx, kButtonDy);
+    StripMember::OnStep();
     if (!world().PressedOnThisFrame(*this)) return;
     AdService& ads = ServicesOf(world()).ads();
     for (int i = 0; i < kShowsPerPress; ++i) {

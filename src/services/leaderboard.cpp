@@ -6,11 +6,11 @@
 #include <string>
 
 #include "common/kinds.h"
+#include "common/strip.h"
 #include "common/widgets.h"
 #include "services/services.h"
 #include "services/services_kinds.h"
 #include "state/game_state.h"
-#include "store/strip.h"
 
 namespace frog {
 
@@ -33,10 +33,9 @@ class RankDraw : public rt::Instance {
 };
 
 // A player who is not logged in presses once to log in and again to post.
-class RankGo : public rt::Instance {
+class RankGo : public StripMember<> {
  public:
-  void OnCreate() override { FollowStrip(*this, kRankGoDx, kButtonDy); }
-  void OnStep() override { FollowStrip(*this, kRankGoDx, kButtonDy); }
+  void OnCreate() override { TakeSlot(kRankGoDx, kButtonDy); }
   void OnPressOn() override {
     if (!rt::Near(gs.uplevel, kTopLevel)) {
       world().Create(kind::ob_rankalarm, kRankAlarmX, kRankAlarmY);
@@ -56,6 +55,6 @@ class RankGo : public rt::Instance {
 
 std::unique_ptr<rt::Instance> MakeRankDraw(int) { return std::make_unique<RankDraw>(); }
 std::unique_ptr<rt::Instance> MakeRankGo(int) { return std::make_unique<RankGo>(); }
-std::unique_ptr<rt::Instance> MakeRankAlarm(int) { return std::make_unique<FadingNotice>(kRankAlarmFade, "moneyalarm"); }
+std::unique_ptr<rt::Instance> MakeRankAlarm(int) { return std::make_unique<FadingNotice>(kRankAlarmFade, "moneyalarm", gs.sound); }
 
 }  // namespace frog

@@ -8,6 +8,7 @@
 
 #include "common/kinds.h"
 #include "services/desktop_services.h"
+#include "runtime/view.h"
 #include "services/services_kinds.h"
 
 namespace frog {
@@ -21,7 +22,7 @@ constexpr rt::Color kGold{255, 201, 60};
 constexpr rt::Color kCream{255, 246, 224};
 constexpr rt::Color kSky{143, 211, 244};
 constexpr double kVeil = 0.6;
-constexpr double kScreenW = 960, kScreenH = 540;
+constexpr double kScreenW = rt::kViewWidth, kScreenH = rt::kViewHeight;
 
 // The picture when the art has it; a plain plate in the house colours otherwise.
 void Plate(rt::Canvas& canvas, const rt::Instance& self, const rt::Rect& r, rt::Color fill) {
@@ -86,7 +87,7 @@ class InterstitialCard : public ModalScreen {
 
 class RewardVideo : public ModalScreen {
  public:
-  static constexpr int kVideoFrames = 5 * 30;  // five seconds to the reward
+  static constexpr int kVideoFrames = 5 * rt::kFramesPerSecond;  // five seconds to the reward
   static constexpr rt::Rect kClose{820, 28, 932, 72};
   void OnStep() override {
     ModalScreen::OnStep();
@@ -105,7 +106,7 @@ class RewardVideo : public ModalScreen {
     Plate(canvas, *this, {120, 90, 840, 450}, kSky);
     if (sprite == rt::kNoSprite) {
       // A frog hopping across the "video", one hop a second.
-      const double t = (shown_ % 30) / 30.0;
+      const double t = static_cast<double>(shown_ % rt::kFramesPerSecond) / rt::kFramesPerSecond;
       const double fx = 160 + (shown_ % kVideoFrames) * 4.0, fy = 380 - std::sin(t * M_PI) * 120;
       canvas.FillRect({fx, fy, fx + 60, fy + 44}, kFrog);
       canvas.FrameRect({fx, fy, fx + 60, fy + 44}, kInk);

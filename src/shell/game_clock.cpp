@@ -5,9 +5,10 @@
 
 #include "common/kinds.h"
 #include "common/widgets.h"
-#include "frogs/frog_tables.h"
+#include "runtime/view.h"
 #include "runtime/world.h"
 #include "shell/shell_kinds.h"
+#include "state/frog_rows.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
 
@@ -15,7 +16,7 @@ namespace frog {
 
 namespace {
 
-constexpr double kSecond = 30;
+constexpr double kSecond = rt::kFramesPerSecond;
 // The frog-song count grows only below the cap of its level; at the last level it stops for good.
 constexpr double kNoCounting = -1;
 constexpr std::array<double, 7> kFrogSongCaps = {60, 300, 600, 1200, 1800, 3600, kNoCounting};

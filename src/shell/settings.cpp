@@ -6,6 +6,7 @@
 #include "runtime/world.h"
 #include "shell/shell_kinds.h"
 #include "state/game_state.h"
+#include "state/sound.h"
 
 namespace frog {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "runtime/instance.h"
-#include "shell/navigation.h"
+#include "state/room_moves.h"
 
 namespace frog {
 

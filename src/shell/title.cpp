@@ -8,6 +8,7 @@
 #include "runtime/types.h"
 #include "shell/shell_kinds.h"
 #include "state/game_state.h"
+#include "state/sound.h"
 
 namespace frog {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "combat/hero_levels.h"
 #include "state/game_state.h"
+#include "state/hero_levels.h"
 #include "state/state_kinds.h"
 
 namespace frog {

@@ -3,13 +3,14 @@
 #include <memory>
 
 #include "common/kinds.h"
+#include "common/strip.h"
 #include "common/widgets.h"
 #include "runtime/check.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
+#include "state/sound.h"
 #include "store/store_kinds.h"
 #include "store/store_tables.h"
-#include "store/strip.h"
 
 namespace frog {
 
@@ -26,7 +27,7 @@ constexpr double kBoughtFade = 0.015;   // gone 67 frames after creation
 constexpr double kNoMoneyFade = 0.02;   // gone after 50
 constexpr double kGateFade = 0.015;     // a longer line to read: as long as the bought notice
 
-class BuyButton : public Button {
+class BuyButton : public StripMember<Button> {
  public:
   explicit BuyButton(int row) : up_(Upgrades()[static_cast<size_t>(row)]) {}
 
@@ -36,9 +37,8 @@ class BuyButton : public Button {
       Remove();  // a sold-out upgrade has no button
       return;
     }
-    FollowStrip(*this, up_.button_dx, kButtonDy);
+    TakeSlot(up_.button_dx, kButtonDy);
   }
-  void OnStep() override { FollowStrip(*this, up_.button_dx, kButtonDy); }
   void OnPressOn() override {
     ShowPressed();
     if (!up_.buys_on_release) Buy();
@@ -93,10 +93,10 @@ std::unique_ptr<rt::Instance> MakeBuyButton(int row) {
   return std::make_unique<BuyButton>(row);
 }
 
-std::unique_ptr<rt::Instance> MakeBuyEnd(int) { return std::make_unique<FadingNotice>(kBoughtFade, "buy"); }
+std::unique_ptr<rt::Instance> MakeBuyEnd(int) { return std::make_unique<FadingNotice>(kBoughtFade, "buy", gs.sound); }
 std::unique_ptr<rt::Instance> MakeMoneyNeedAlarm(int) {
-  return std::make_unique<FadingNotice>(kNoMoneyFade, "moneyalarm");
+  return std::make_unique<FadingNotice>(kNoMoneyFade, "moneyalarm", gs.sound);
 }
-std::unique_ptr<rt::Instance> MakeMineGateAlarm(int) { return std::make_unique<FadingNotice>(kGateFade, nullptr); }
+std::unique_ptr<rt::Instance> MakeMineGateAlarm(int) { return std::make_unique<FadingNotice>(kGateFade); }
 
 }  // namespace frog

@@ -4,13 +4,15 @@
 #include <memory>
 
 #include "common/kinds.h"
+#include "common/strip.h"
 #include "common/widgets.h"
 #include "runtime/check.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
+#include "state/sound.h"
+#include "state/zooming_title.h"
 #include "store/store_kinds.h"
 #include "store/store_tables.h"
-#include "store/strip.h"
 
 namespace frog {
 
@@ -29,15 +31,14 @@ bool SoldOut(const UpgradeDef& up) {
 
 // Each card shows its own upgrade's sold-out face, so a card never reads 매진 while its button
 // still sells, whatever the other upgrades have reached.
-class UpgradeCard : public rt::Instance {
+class UpgradeCard : public StripMember<> {
  public:
   explicit UpgradeCard(int row) : up_(UpgradeRow(row)) {}
   void OnCreate() override {
     image_speed = 0;
     ShowLevel();
-    FollowStrip(*this, up_.card_dx, kCardDy);
+    TakeSlot(up_.card_dx, kCardDy);
   }
-  void OnStep() override { FollowStrip(*this, up_.card_dx, kCardDy); }
   void OnPressOn() override {
     image_index = kFacePressed;
     Sfx(world(), "button");
@@ -52,14 +53,13 @@ class UpgradeCard : public rt::Instance {
 // ob_prepare11, ob_prepare22, ob_prepare33: cards of goods still to come.
 constexpr double kPlaceholderDx[] = {2001, 2290, 2579};
 
-class Placeholder : public rt::Instance {
+class Placeholder : public StripMember<> {
  public:
   explicit Placeholder(int row) : dx_(kPlaceholderDx[row]) {}
   void OnCreate() override {
     image_speed = 0;
-    FollowStrip(*this, dx_, kCardDy);
+    TakeSlot(dx_, kCardDy);
   }
-  void OnStep() override { FollowStrip(*this, dx_, kCardDy); }
 
  private:
   double dx_;

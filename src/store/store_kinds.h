@@ -8,8 +8,6 @@
 
 namespace frog {
 
-std::unique_ptr<rt::Instance> MakeStripScroll(int row);    // o_scroll
-std::unique_ptr<rt::Instance> MakeStripAnchor(int row);    // ob_buysys
 std::unique_ptr<rt::Instance> MakeUpgradeCard(int row);    // ob_storesitem … ob_uparrownumberback, by Upgrade
 std::unique_ptr<rt::Instance> MakePlaceholder(int row);    // ob_prepare11, ob_prepare22, ob_prepare33
 std::unique_ptr<rt::Instance> MakeStoreName(int row);      // ob_storename

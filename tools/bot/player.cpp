@@ -4,8 +4,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "combat/hero_levels.h"
 #include "common/kinds.h"
+#include "runtime/view.h"
+#include "state/hero_levels.h"
 #include "state/progress_file.h"
 #include "state/snapshot_rows.h"
 
@@ -13,9 +14,9 @@ namespace bot {
 
 namespace {
 
-constexpr long long kFramesPerMinute = 30 * 60;
+constexpr long long kFramesPerMinute = rt::kFramesPerSecond * 60;
 // The peace between two fights.
-constexpr long long kPeace = 30 * 30;
+constexpr long long kPeace = 30 * rt::kFramesPerSecond;
 // A look reads everything the screen shows, what stands on it, and what was heard and called.
 constexpr std::string_view kLook = "dump state\ndump texts\ndump instances\ndump sounds\ndump calls\n";
 
@@ -36,7 +37,8 @@ Player::Player(Options options, Timeline* timeline) : options_(std::move(options
 void Player::Log(const std::string& what) {
   const long long f = frames_played();
   char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "%3lld:%02lld.%02lld ", f / kFramesPerMinute, f / 30 % 60, f % 30);
+  std::snprintf(stamp, sizeof stamp, "%3lld:%02lld.%02lld ", f / kFramesPerMinute,
+                f / rt::kFramesPerSecond % 60, f % rt::kFramesPerSecond);
   const std::string line = stamp + what;
   if (transcript_) transcript_ << line << '\n';
   for (unsigned char c : line) {  // the bot's own decisions belong to the playthrough as much as the game's answers
@@ -203,7 +205,7 @@ void Player::Play() {
       } else if (rank_ < 9) {
         StartWave();
       } else {
-        economy_until_ = frames_played() + 60 * 30;
+        economy_until_ = frames_played() + 60 * rt::kFramesPerSecond;
       }
       continue;
     }

@@ -5,12 +5,13 @@
 
 #include "bot/amounts.h"
 #include "bot/player.h"
+#include "runtime/view.h"
 
 namespace bot {
 
 namespace {
 
-constexpr long long kMinute = 30 * 60;
+constexpr long long kMinute = rt::kFramesPerSecond * 60;
 
 struct Card {
   const char* background;

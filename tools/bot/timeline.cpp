@@ -9,13 +9,14 @@
 
 #include "bot/chart.h"
 #include "bot/game_process.h"
-#include "combat/hero_levels.h"
+#include "runtime/view.h"
+#include "state/hero_levels.h"
 
 namespace bot {
 
 namespace {
 
-constexpr double kFramesPerMinute = 30 * 60;
+constexpr double kFramesPerMinute = rt::kFramesPerSecond * 60;
 
 double Minutes(long long frames) { return static_cast<double>(frames) / kFramesPerMinute; }
 

@@ -12,15 +12,12 @@
 #include "runtime/audio.h"
 #include "runtime/driver.h"
 #include "runtime/sdl/painter.h"
+#include "runtime/view.h"
 #include "runtime/world.h"
 
 namespace rt {
 
 class FileStore;
-
-constexpr int kViewWidth = 960;
-constexpr int kViewHeight = 540;
-constexpr int kFramesPerSecond = 30;
 
 // Frames run back to back; only screenshots draw, composed on the CPU.
 class HeadlessBackend : public Backend {

@@ -19,6 +19,7 @@
 
 #include "runtime/sdl/compose.h"
 #include "runtime/sdl/font_file.h"
+#include "runtime/view.h"
 
 namespace rt {
 
@@ -634,7 +635,7 @@ PngWriter::~PngWriter() {
 
 bool PngWriter::Write(const DrawList& list, const std::string& path) {
   if (!canvas_) {
-    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, 960, 540, 32, SDL_PIXELFORMAT_ARGB8888);
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, kViewWidth, kViewHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas_) return false;
     painter_ = std::make_unique<Painter>(canvas_, assets_);
   }

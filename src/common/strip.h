@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "runtime/instance.h"
@@ -48,7 +49,28 @@ struct StripPlace {
 std::optional<StripPlace> StripAnchor(const rt::World& world);
 
 // Puts `self` at (anchor x + dx, anchor y + dy); leaves it where it is without an anchor.
-// Strip members call it on creation, so they stand right before the first touch, and every frame.
 void FollowStrip(rt::Instance& self, double dx, double dy);
+
+// A card or button on the strip (over any instance base, such as a Button): it stands on its slot from
+// its creation, so it is in place before the first touch, and follows the slot first thing in every step.
+// A member takes its slot last in OnCreate; one that steps further calls StripMember::OnStep first.
+template <class Base = rt::Instance>
+class StripMember : public Base {
+ public:
+  void OnStep() override { FollowStrip(*this, dx_, dy_); }
+
+ protected:
+  void TakeSlot(double dx, double dy) {
+    dx_ = dx;
+    dy_ = dy;
+    FollowStrip(*this, dx_, dy_);
+  }
+
+ private:
+  double dx_ = 0, dy_ = 0;
+};
+
+std::unique_ptr<rt::Instance> MakeStripScroll(int row);  // o_scroll
+std::unique_ptr<rt::Instance> MakeStripAnchor(int row);  // ob_buysys
 
 }  // namespace frog

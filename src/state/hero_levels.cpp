@@ -1,5 +1,5 @@
 // Reading the hero-level table by a level from the record.
-#include "combat/hero_levels.h"
+#include "state/hero_levels.h"
 
 #include "state/level_row.h"
 

@@ -1,4 +1,5 @@
 // The moves between rooms that buttons ask for: one row per button, with its wave test and its sound.
+// Here below the subsystems, since buttons of the shell, the frogs and the book all take them.
 #pragma once
 
 #include "runtime/world.h"

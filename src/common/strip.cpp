@@ -1,13 +1,12 @@
 // The strip's drag, its springs at both ends, the glide after release, and the anchor that
 // everything on the strip stands on.
-#include "store/strip.h"
+#include "common/strip.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "common/kinds.h"
-#include "store/store_kinds.h"
 
 namespace frog {
 
