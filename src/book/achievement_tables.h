@@ -5,6 +5,7 @@
 
 #include "common/kinds.h"
 #include "state/game_state.h"
+#include "state/mine_health.h"
 
 namespace frog::book {
 
@@ -44,7 +45,6 @@ struct AchievementRow {
 };
 
 inline double Upcoin() { return gs.upcoin; }
-inline double MaxHealth() { return 300 + 20 * gs.minehpbarvar; }
 
 constexpr double GameState::*kFrogMoney = &GameState::frogmoney;
 constexpr double GameState::*kJewels = &GameState::jew;
@@ -69,7 +69,7 @@ inline constexpr std::array<AchievementRow, 7> kAchievements = {{
        {1800, {kJewels, 30}, "보석30개", "1800s/"}, {3600, {kJewels, 50}, "보석50개", "3600s/"}}}, 6, 1280, true, true},
     {ob_sugarpotatoachive, 1421, Goal::kSpend, &GameState::sugarpotatoachive, nullptr, nullptr,
      {{{20, {kFrogMoney, 10000}, "20개/{}개", "10000원"}}}, 1, 1554, false, true},
-    {ob_minehpachive, 1712, Goal::kAtLeast, nullptr, MaxHealth, &GameState::minehpachive,
+    {ob_minehpachive, 1712, Goal::kAtLeast, nullptr, MaxMineHealth, &GameState::minehpachive,
      {{{500, {kJewels, 10}, "보석10개", "체력500/{}"}, {800, {kJewels, 20}, "보석20개", "체력800/{}"},
        {1000, {kJewels, 30}, "보석30개", "체력1000/{}"}, {1500, {kJewels, 40}, "보석40개", "체력1500/{}"},
        {2000, {kJewels, 50}, "보석50개", "체력2000/{}"}}}, 5, 1848, false, true},

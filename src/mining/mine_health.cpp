@@ -68,7 +68,7 @@ class MineHealthStep : public Button {
     Sfx(world(), "button");
     if (!rt::AtLeast(gs.jew, kStepPrice)) return;
     gs.minehpbarvar += 1;
-    gs.hpmine += kHealthStep;
+    gs.hpmine += kMineHealthStep;
     gs.jew -= kStepPrice;
     world().Create(kind::ob_minehpupend, kStepNoticeX, kStepNoticeY);
     Sfx(world(), "s_jew");

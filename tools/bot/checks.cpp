@@ -14,6 +14,7 @@
 
 #include "bot/game_process.h"
 #include "common/kinds.h"
+#include "state/mine_health.h"
 #include "state/progress_file.h"
 #include "state/snapshot_rows.h"
 
@@ -92,7 +93,7 @@ void CheckState(const Look& look, const Look* previous) {
   if (!(tutorial == 77 || (tutorial >= 0 && tutorial <= 6 && tutorial == std::floor(tutorial)))) {
     Broken("tutorial stage " + Show(tutorial) + " is no stage");
   }
-  const double full = 300 + 20 * look.StateValue("minehpbarvar");
+  const double full = frog::MaxMineHealth(look.StateValue("minehpbarvar"));
   const double hp = look.StateValue("hpmine");
   if (!std::isfinite(hp) || hp > full) Broken("hpmine " + Show(hp) + " is above the mine's full health " + Show(full));
   if (hp <= 0 && previous && previous->frame < look.frame && previous->StateValue("hpmine") <= 0) {

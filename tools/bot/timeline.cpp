@@ -10,6 +10,7 @@
 #include "bot/chart.h"
 #include "bot/game_process.h"
 #include "combat/hero_levels.h"
+#include "state/mine_health.h"
 
 namespace bot {
 
@@ -74,7 +75,7 @@ void Timeline::Observe(const Look& look, long long frames_played) {
     FirstClaimable("frog song " + std::to_string(song + 1) + " of 6", now);
   }
   const int mine = static_cast<int>(value("minehpachive"));
-  if (mine >= 0 && mine < 5 && 300 + 20 * value("minehpbarvar") >= kMineHealth[mine]) {
+  if (mine >= 0 && mine < 5 && frog::MaxMineHealth(value("minehpbarvar")) >= kMineHealth[mine]) {
     FirstClaimable("mine health " + std::to_string(mine + 1) + " of 5", now);
   }
 }
