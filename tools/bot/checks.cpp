@@ -17,6 +17,7 @@
 #include "state/mine_health.h"
 #include "state/progress_file.h"
 #include "state/snapshot_rows.h"
+#include "state/tutorial_stages.h"
 
 namespace bot {
 
@@ -90,7 +91,7 @@ void CheckState(const Look& look, const Look* previous) {
     }
   }
   const double tutorial = look.StateValue("tutorial");
-  if (!(tutorial == 77 || (tutorial >= 0 && tutorial <= 6 && tutorial == std::floor(tutorial)))) {
+  if (!frog::tutorial::IsStage(tutorial)) {
     Broken("tutorial stage " + Show(tutorial) + " is no stage");
   }
   const double full = frog::MaxMineHealth(look.StateValue("minehpbarvar"));

@@ -11,6 +11,7 @@
 #include "bot/game_process.h"
 #include "combat/hero_levels.h"
 #include "state/mine_health.h"
+#include "state/tutorial_stages.h"
 
 namespace bot {
 
@@ -54,7 +55,7 @@ void Timeline::Observe(const Look& look, long long frames_played) {
   }
   // Which achievement could be claimed now, by the goals of its card.
   const Moment now{Minutes(frames_played), hero, ""};
-  if (value("tutorial") == 77) First("tutorial finished", frames_played, hero);
+  if (value("tutorial") == frog::tutorial::kFinished) First("tutorial finished", frames_played, hero);
   if (value("mineindex") >= 4 && value("upcoin") >= 16 && value("axeindex") >= 4 && value("uparrow") >= 19 &&
       value("firedamage") >= 4 && value("upstone") >= 19 && value("uparrownumber") >= 3) {
     First("every upgrade bought", frames_played, hero);
