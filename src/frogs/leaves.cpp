@@ -7,6 +7,7 @@
 #include "frogs/frog_kinds.h"
 #include "runtime/world.h"
 #include "state/game_state.h"
+#include "state/spend.h"
 
 namespace frog {
 
@@ -121,8 +122,7 @@ class SleepItem : public Gatherable {
 class LeafExchange : public rt::Instance {
  public:
   void OnStep() override {
-    if (!rt::AtLeast(gs.leaf, kLeavesPerJewel)) return;
-    gs.leaf -= kLeavesPerJewel;
+    if (!Spend(gs.leaf, kLeavesPerJewel)) return;
     rt::World& w = world();
     const double jx = w.random().Real(kJewelLeft, kJewelRight);
     const double jy = w.random().Real(kJewelTop, kJewelBottom);
@@ -138,9 +138,8 @@ class BroomPrice : public Button {
   }
   void OnPressOn() override {
     Sfx(world(), "button");
-    if (rt::AtLeast(gs.jew, kBroomPrice) && rt::Near(gs.broom, 0)) {
+    if (rt::Near(gs.broom, 0) && Spend(gs.jew, kBroomPrice)) {
       gs.broom = 1;
-      gs.jew -= kBroomPrice;
       world().Create(kind::ob_buyend, kNoticeX, kNoticeY);
       Sfx(world(), "s_jew");
     }
