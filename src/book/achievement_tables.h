@@ -52,7 +52,7 @@ constexpr double GameState::*kTickets = &GameState::danc;
 
 using namespace kind;
 // clang-format off
-inline constexpr std::array<AchievementRow, 7> kAchievements = {{
+inline constexpr std::array<AchievementRow, MemberCount(ob_anyachievement)> kAchievements = {{
     {ob_mineralachive, -26, Goal::kAtLeast, nullptr, Upcoin, &GameState::mineralupachive,
      {{{2, {kFrogMoney, 10000}, "1만원", "광물3레밸"}, {6, {kFrogMoney, 100000}, "10만원", "광물7레밸"},
        {9, {kFrogMoney, 1000000}, "100만원", "광물10레밸"}, {12, {kFrogMoney, 10000000}, "1000만원", "광물13레밸"},
@@ -87,21 +87,20 @@ inline constexpr rt::Color kTeal{0, 128, 128}, kRed{255, 0, 0};
 inline constexpr double kRewardNoticeX = 287, kRewardNoticeY = -25;
 
 // The book's two pages: the kinds the book keeps on each, in the order it makes missing ones, and where.
+// The boss page holds every boss's card (book.cpp makes it from the boss table), all made at one place.
 struct PageKind {
   rt::KindId kind;
   double x, y;
 };
-inline constexpr std::array<PageKind, 10> kBossPage = {{
-    {ob_bossmushroom, -22, 108}, {ob_bosswarrior, -22, 108}, {ob_bossdragon, -22, 108}, {ob_bossreptile, -22, 108},
-    {ob_bosswizard, -22, 108},   {ob_bossmage, -22, 108},    {ob_bosswarrior2, -22, 108}, {ob_bosspaladin, -22, 108},
-    {ob_bossmimic, -22, 108},    {ob_bossbowman, -22, 108},
-}};
-inline constexpr std::array<PageKind, 10> kAchievementPage = {{
+inline constexpr double kBossCardX = -22, kBossCardY = 108;
+inline constexpr auto kAchievementPage = std::to_array<PageKind>({
     {ob_frogsing, -22, 108},       {ob_killer, 265, 108},         {ob_mineralachive, 554, 108},
     {ob_partytimeachive, 554, 108}, {ob_frogaddachive, 554, 108}, {ob_sugarpotatoachive, 554, 108},
     {ob_prepare111, 554, 108},     {ob_prepare222, 554, 108},     {ob_prepare333, 554, 108},
     {ob_minehpachive, 554, 108},
-}};
+});
+static_assert(kind::EveryMemberHasOneRow(kAchievementPage, &PageKind::kind, ob_anyachievement),
+              "the achievement page holds every card, once");
 // The two placeholders that stand on the strip's last slots.
 inline constexpr double kPrepare333Dx = 2001, kPrepare222Dx = 2290;
 
