@@ -37,7 +37,9 @@ TEST(Spend, PaysWithinTheToleranceAndNeverLeavesLessThanZero) {
       EXPECT_TRUE(std::isnan(held));
     } else {
       EXPECT_NEAR(held, c.after, 1e-9) << c.held << " for " << c.price;
-      EXPECT_FALSE(std::signbit(held) && held != -5) << "a paid price leaves no negative hair";
+      if (c.paid) {
+        EXPECT_FALSE(std::signbit(held)) << "a paid price leaves no negative hair";
+      }
     }
   }
 }
