@@ -21,6 +21,7 @@
 #include "state/game_state.h"
 #include "state/progress_file.h"
 #include "state/snapshot.h"
+#include "state/tutorial_stages.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ struct Field {
   rt::World world{GameDefinition(), assets, audio, nullptr, 5};
   Field() {
     gs = GameState{};
-    gs.tutorial = 77;
+    gs.tutorial = tutorial::kFinished;
     world.EnterRoomNow(kRoomKorea);
     for (int i = 0; i < kFrogCount; ++i) {
       const auto& row = frogs::kFrogs[static_cast<size_t>(i % frogs::kFrogKinds)];
@@ -149,7 +150,7 @@ void BM_HostileSnapshotsAtTheirLimit(benchmark::State& state) {
     rt::FileStore files(dir);
     rt::World world(GameDefinition(), assets, audio, &files, 5);
     gs = GameState{};
-    gs.tutorial = 77;
+    gs.tutorial = tutorial::kFinished;
     const auto start = std::chrono::steady_clock::now();
     world.EnterRoomNow(kRoomKorea);
     const double enter_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -19,6 +19,7 @@
 #include "runtime/world.h"
 #include "services/scripted_services.h"
 #include "state/game_state.h"
+#include "state/tutorial_stages.h"
 #include "temp_dir.h"
 
 namespace frog::testing {

@@ -175,7 +175,7 @@ TEST_F(Combat, ABossStrikesTheMineOncePerPassOfItsAttack) {
   for (const combat::BossRow& row : combat::kBosses) {
     SCOPED_TRACE(world_.KindName(row.kind));
     gs = GameState{};
-    gs.tutorial = 77;
+    gs.tutorial = tutorial::kFinished;
     gs.hpmine = 1e6;
     Enter();
     rt::Instance* boss = world_.Create(row.kind, 0, 0);
@@ -267,7 +267,7 @@ TEST_F(Combat, TheMineExplodesAtZeroAndIsRebuiltWithThePenaltyOfTheLevel) {
   } cases[] = {{0, 100, 0, 0, 70, 3, 300}, {9, 1000, -50, 2, 400, 30, 340}, {0, 10, -1, 0, -20, 3, 300}};
   for (const auto& c : cases) {
     gs = GameState{};
-    gs.tutorial = 77;
+    gs.tutorial = tutorial::kFinished;
     Enter();
     gs.uplevel = c.uplevel;
     gs.honor = c.honor;

@@ -279,7 +279,7 @@ TEST_F(FrogsTest, TutorialCountsEveryFifthBuyPressOnlyWhileItsOverlayIsUp) {
   Tap(ob_buyfrog);
   EXPECT_EQ(gs.checkfrog, 0);
 
-  gs.tutorial = 0;  // the overlay shows only at its stage
+  gs.tutorial = tutorial::kField;  // the overlay shows only at its stage
   world_.Create(ob_tutorial1, 0, 0);
   ASSERT_EQ(Count(ob_tutorial1), 1);
   for (int press = 1; press <= 5; ++press) {

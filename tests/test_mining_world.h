@@ -12,7 +12,7 @@ class FieldTest : public testing::GameTest {
 
   void SetUp() override {
     gs = GameState{};
-    gs.tutorial = 77;
+    gs.tutorial = tutorial::kFinished;
     Enter();
   }
   // Each test builds its own field: what the loaders bring back from earlier entries is cleared.

@@ -36,7 +36,7 @@ TEST_F(Monsters, EachRowWalksDiesAndPaysAsItsTableSays) {
   for (const MonsterRow& row : kMonsters) {
     SCOPED_TRACE(world_.KindName(row.kind));
     gs = GameState{};
-    gs.tutorial = 77;
+    gs.tutorial = tutorial::kFinished;
     Enter();
     rt::Instance* m = Make(row.kind, 900, 400);
     EXPECT_NEAR(m->speed(), row.walk_speed, 1e-9);

@@ -49,7 +49,7 @@ TEST(Snapshot, FrogsTokensAndJewelsComeBackWhereTheyStoodAfterRoomsAndARestart) 
   const rt::KindId kinds[] = {ob_frog, ob_frog4, ob_frog7, ob_boss_killhonor, ob_bosskillmineral, ob_jewjew};
   {
     GameWorld game(dir.path());
-    gs.tutorial = 77;
+    gs.tutorial = tutorial::kFinished;
     game.Enter(kRoomKorea);
     for (rt::KindId k : kinds) {
       for (const Spot& s : kPlaces) game.world.Create(k, s.x, s.y)->persistent = true;
@@ -93,7 +93,7 @@ TEST(Snapshot, TheEnemySaverWritesTheCurrentLevelsKindsOnly) {
     const std::string untouched = "[inst_num]\nob_flyz_num=1\n\n[position]\nx0=5\ny0=6\n";
     if (level != 0) std::ofstream(dir / "flyz.ini") << untouched;
     GameWorld game(dir.path());
-    gs.tutorial = 77;
+    gs.tutorial = tutorial::kFinished;
     gs.uplevel = level;
     game.Enter(kRoomKorea);
     game.Frames(2);
@@ -128,7 +128,7 @@ TEST(Snapshot, AnEnemyKindRidesTheSameTable) {
   GameWorld stock(dir.path());
   rt::World world(rt::GameDef{kinds, game_def.contacts, game_def.rooms}, testing::GameAssets(), stock.audio,
                   &stock.files, 1);
-  gs.tutorial = 77;
+  gs.tutorial = tutorial::kFinished;
   gs.uplevel = 7;
   world.EnterRoomNow(kRoomKorea);
   world.Create(ob_mouse12, 700.25, 410.5);
@@ -149,7 +149,7 @@ TEST(Snapshot, StaleKeysAreNeverReadAndTheMineClearsJewelsBeforeTheyLoad) {
   std::ofstream(dir / "jewjew.ini") << "[inst_num]\nob_jewjew_num=2\n\n[position]\nx0=400\ny0=300\nx1=620\ny1=310\n"
                                        "x2=1\ny2=2\nx3=3\ny3=4\n";
   GameWorld game(dir.path());
-  gs.tutorial = 77;
+  gs.tutorial = tutorial::kFinished;
   game.Enter(kRoomKorea);
   EXPECT_EQ(Spots(game.world, ob_jewjew), (std::vector<Spot>{{400, 300}, {620, 310}}));
   game.Frames(1);
@@ -167,7 +167,7 @@ TEST(Snapshot, TheFullResetEmptiesTheFrogFilesFromTheSettingsRoom) {
   TempDir dir;
   {
     GameWorld game(dir.path());
-    gs.tutorial = 77;
+    gs.tutorial = tutorial::kFinished;
     game.Enter(kRoomKorea);
     game.world.Create(ob_frog3, 100, 470)->persistent = true;
     game.world.Create(ob_frog, 120, 470)->persistent = true;
@@ -245,7 +245,7 @@ TEST(SnapshotCount, AWholeNumberWithinTheLimit) {
 
 TEST(FieldJewel, ATouchPaysOneJewelOnce) {
   GameWorld game;
-  gs.tutorial = 77;
+  gs.tutorial = tutorial::kFinished;
   game.Enter(kRoomKorea);
   game.world.Create(ob_jewjew, 500, 300);
   game.Sounds();
@@ -270,7 +270,7 @@ namespace {
 TEST(Snapshot, MonstersOfAWaveComeBackWhereTheyStoodAtFullHealth) {
   TempDir dir;
   GameWorld game(dir.path(), 3);
-  gs.tutorial = 77;
+  gs.tutorial = tutorial::kFinished;
   gs.uplevel = 4;
   game.Enter(kRoomKorea);
   game.world.Create(ob_manychoicesys, 0, 0);

@@ -1,6 +1,7 @@
 // The tables that several features share: the hero's levels and the snapshot rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -57,10 +58,15 @@ TEST(SnapshotRows, FilesAndKeysComeFromTheKindNames) {
     EXPECT_EQ(SnapshotFile(c.kind), c.file);
     EXPECT_EQ(SnapshotCountKey(c.kind), c.key);
   }
-  // Monsters, then bosses, then frogs and tokens, then the jewel: the loaders' order.
+  // Monsters, then bosses, then frogs and tokens, then the jewel: the loaders' order, wherever a new
+  // member of a family moves the rows after it.
+  const auto row_of = [](rt::KindId k) {
+    return std::find_if(kSnapshotRows.begin(), kSnapshotRows.end(), [k](const SnapshotRow& r) { return r.kind == k; }) -
+           kSnapshotRows.begin();
+  };
   EXPECT_EQ(kSnapshotRows.front().kind, ob_flyz);
-  EXPECT_EQ(kSnapshotRows[16].kind, ob_mushroom);
-  EXPECT_EQ(kSnapshotRows[26].kind, ob_frog);
+  EXPECT_EQ(row_of(ob_mushroom), MemberCount(ob_anymonster));
+  EXPECT_EQ(row_of(ob_frog), MemberCount(ob_anyenemy));
   EXPECT_EQ(kSnapshotRows.back().kind, ob_jewjew);
 }
 

@@ -45,7 +45,7 @@ TEST_F(Waves, TheAdventureButtonsTapCounterOpensClosesAndIsNotResetByAChoice) {
 }
 
 TEST_F(Waves, AtTutorialStageTwoNeitherChoiceDoesAnything) {
-  gs.tutorial = 2;
+  gs.tutorial = tutorial::kWave;
   Tap(ob_adventure);
   Tap(ob_manychoice);
   Tap(ob_bosschoice);
@@ -186,7 +186,7 @@ TEST_F(Clock, TheTickCountsPlayTimeAndSongAndPutsUpTheIncome) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     gs = GameState{};
-    gs.tutorial = 77;
+    gs.tutorial = tutorial::kFinished;
     gs.uplevel = c.uplevel;
     gs.levelupboss = c.levelupboss;
     gs.frogsinglevel = c.frogsinglevel;

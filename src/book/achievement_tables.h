@@ -5,6 +5,7 @@
 
 #include "common/kinds.h"
 #include "state/game_state.h"
+#include "state/mine_health.h"
 
 namespace frog::book {
 
@@ -44,7 +45,6 @@ struct AchievementRow {
 };
 
 inline double Upcoin() { return gs.upcoin; }
-inline double MaxHealth() { return 300 + 20 * gs.minehpbarvar; }
 
 constexpr double GameState::*kFrogMoney = &GameState::frogmoney;
 constexpr double GameState::*kJewels = &GameState::jew;
@@ -52,7 +52,7 @@ constexpr double GameState::*kTickets = &GameState::danc;
 
 using namespace kind;
 // clang-format off
-inline constexpr std::array<AchievementRow, 7> kAchievements = {{
+inline constexpr std::array<AchievementRow, MemberCount(ob_anyachievement)> kAchievements = {{
     {ob_mineralachive, -26, Goal::kAtLeast, nullptr, Upcoin, &GameState::mineralupachive,
      {{{2, {kFrogMoney, 10000}, "1만원", "광물3레밸"}, {6, {kFrogMoney, 100000}, "10만원", "광물7레밸"},
        {9, {kFrogMoney, 1000000}, "100만원", "광물10레밸"}, {12, {kFrogMoney, 10000000}, "1000만원", "광물13레밸"},
@@ -69,7 +69,7 @@ inline constexpr std::array<AchievementRow, 7> kAchievements = {{
        {1800, {kJewels, 30}, "보석30개", "1800s/"}, {3600, {kJewels, 50}, "보석50개", "3600s/"}}}, 6, 1280, true, true},
     {ob_sugarpotatoachive, 1421, Goal::kSpend, &GameState::sugarpotatoachive, nullptr, nullptr,
      {{{20, {kFrogMoney, 10000}, "20개/{}개", "10000원"}}}, 1, 1554, false, true},
-    {ob_minehpachive, 1712, Goal::kAtLeast, nullptr, MaxHealth, &GameState::minehpachive,
+    {ob_minehpachive, 1712, Goal::kAtLeast, nullptr, MaxMineHealth, &GameState::minehpachive,
      {{{500, {kJewels, 10}, "보석10개", "체력500/{}"}, {800, {kJewels, 20}, "보석20개", "체력800/{}"},
        {1000, {kJewels, 30}, "보석30개", "체력1000/{}"}, {1500, {kJewels, 40}, "보석40개", "체력1500/{}"},
        {2000, {kJewels, 50}, "보석50개", "체력2000/{}"}}}, 5, 1848, false, true},
@@ -87,21 +87,20 @@ inline constexpr rt::Color kTeal{0, 128, 128}, kRed{255, 0, 0};
 inline constexpr double kRewardNoticeX = 287, kRewardNoticeY = -25;
 
 // The book's two pages: the kinds the book keeps on each, in the order it makes missing ones, and where.
+// The boss page holds every boss's card (book.cpp makes it from the boss table), all made at one place.
 struct PageKind {
   rt::KindId kind;
   double x, y;
 };
-inline constexpr std::array<PageKind, 10> kBossPage = {{
-    {ob_bossmushroom, -22, 108}, {ob_bosswarrior, -22, 108}, {ob_bossdragon, -22, 108}, {ob_bossreptile, -22, 108},
-    {ob_bosswizard, -22, 108},   {ob_bossmage, -22, 108},    {ob_bosswarrior2, -22, 108}, {ob_bosspaladin, -22, 108},
-    {ob_bossmimic, -22, 108},    {ob_bossbowman, -22, 108},
-}};
-inline constexpr std::array<PageKind, 10> kAchievementPage = {{
+inline constexpr double kBossCardX = -22, kBossCardY = 108;
+inline constexpr auto kAchievementPage = std::to_array<PageKind>({
     {ob_frogsing, -22, 108},       {ob_killer, 265, 108},         {ob_mineralachive, 554, 108},
     {ob_partytimeachive, 554, 108}, {ob_frogaddachive, 554, 108}, {ob_sugarpotatoachive, 554, 108},
     {ob_prepare111, 554, 108},     {ob_prepare222, 554, 108},     {ob_prepare333, 554, 108},
     {ob_minehpachive, 554, 108},
-}};
+});
+static_assert(kind::EveryMemberHasOneRow(kAchievementPage, &PageKind::kind, ob_anyachievement),
+              "the achievement page holds every card, once");
 // The two placeholders that stand on the strip's last slots.
 inline constexpr double kPrepare333Dx = 2001, kPrepare222Dx = 2290;
 

@@ -1,6 +1,9 @@
 // The monster book: the book that turns between the boss page and the achievement page, its title,
 // and the boss cards.
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <span>
 
 #include "book/achievement_tables.h"
 #include "book/book_kinds.h"
@@ -20,6 +23,17 @@ namespace {
 
 using namespace book;
 
+// Every boss's card, in the order of the bosses in the kind list.
+constexpr auto kBossPage = [] {
+  constexpr auto bosses = kind::Members<kind::ob_anyboss>();
+  std::array<PageKind, bosses.size()> page{};
+  for (std::size_t i = 0; i < bosses.size(); ++i) {
+    page[i] = {RowOf(combat::kBosses, &combat::BossRow::kind, bosses[i]).card, kBossCardX, kBossCardY};
+  }
+  return page;
+}();
+static_assert(kind::OneRowPerMember(kBossPage, &PageKind::kind, kind::ob_anybosscard), "the boss page holds every card, once");
+
 // Every touch turns the page; every frame keeps the shown page stocked and the other one empty.
 class Book : public rt::Instance {
  public:
@@ -37,8 +51,12 @@ class Book : public rt::Instance {
     }
   }
   void OnStep() override {
-    const bool achievements = frame() == 1;
-    Stock(achievements ? kBossPage : kAchievementPage, achievements ? kAchievementPage : kBossPage);
+    const std::span<const PageKind> bosses = kBossPage, achievements = kAchievementPage;
+    if (frame() == 1) {
+      Stock(bosses, achievements);
+    } else {
+      Stock(achievements, bosses);
+    }
   }
   void DumpValues(rt::NamedValues& out) const override {
     out.insert(out.end(), {{"face", static_cast<double>(frame())}, {"touch", touch}});
@@ -47,7 +65,7 @@ class Book : public rt::Instance {
   double touch = 0;
 
  private:
-  void Stock(const std::array<PageKind, 10>& hide, const std::array<PageKind, 10>& show) {
+  void Stock(std::span<const PageKind> hide, std::span<const PageKind> show) {
     rt::World& w = world();
     for (const PageKind& p : hide) w.DestroyAll(p.kind);
     for (const PageKind& p : show) {

@@ -4,6 +4,7 @@
 #include "combat/wave_tables.h"
 #include "runtime/instance.h"
 #include "state/game_state.h"
+#include "state/tutorial_stages.h"
 
 namespace frog::combat {
 
@@ -13,8 +14,8 @@ class Choice : public rt::Instance {
   void OnTimer(int) override { Remove(); }
 
  protected:
-  // At tutorial stage 2 neither choice does anything.
-  static bool Refused() { return rt::Near(gs.tutorial, kTutorialStageTwo); }
+  // While the wave lesson shows, neither choice does anything.
+  static bool Refused() { return rt::Near(gs.tutorial, tutorial::kWave); }
   // Plays its animation and goes 30 frames later; a further use restarts the 30 frames.
   void Linger() {
     SetTimer(0, kChoiceLinger);

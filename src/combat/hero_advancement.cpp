@@ -14,6 +14,7 @@
 #include "state/level_row.h"
 #include "state/snapshot_rows.h"
 #include "state/sound.h"
+#include "state/spend.h"
 
 namespace frog {
 
@@ -53,13 +54,13 @@ class Ghost : public rt::Instance {
     const double price = kHeroLevels[k].promotion_honor;
     const bool boss_beaten = gs.levelupboss > static_cast<double>(k) + rt::kTolerance;
     if (!boss_beaten) w.Create(kind::ob_levelupbossalarm, kBossFirstX, kBossFirstY);
-    if (!rt::AtLeast(gs.honor, price)) {
+    if (!CanAfford(gs.honor, price)) {
       w.Create(kind::ob_leveluphonoralarm, kHonourFirstX, kHonourFirstY);
       return;
     }
     if (!boss_beaten) return;
     gs.uplevel = static_cast<double>(k + 1);
-    gs.honor -= price;
+    Spend(gs.honor, price);
     w.Create(kind::ob_levelupsys, kShowX, kShowY);
   }
 };

@@ -22,7 +22,7 @@ struct MonsterRow {
 };
 
 using namespace kind;
-inline constexpr std::array<MonsterRow, 16> kMonsters = {{
+inline constexpr std::array<MonsterRow, MemberCount(ob_anymonster)> kMonsters = {{
     {ob_flyz, 10, 2.5, 0.5, 1, ob_leaftext, 12, ob_enemycoin, 500, ob_manytext1, "+500개"},
     {ob_fly2, 16, 2.5, 0.5, 1, ob_leaftext, 14, ob_enemycoin2, 550, ob_manytext2, "+550개"},
     {ob_fly5, 22, 2.5, 0.5, 1, ob_leaftext, 16, ob_enemycoin3, 600, ob_manytext3, "+600개"},
@@ -49,7 +49,7 @@ struct HonourTextRow {
   rt::KindId kind;
   const char* words;
 };
-inline constexpr std::array<HonourTextRow, 3> kHonourTexts = {{
+inline constexpr std::array<HonourTextRow, MemberCount(ob_anyhonourtext)> kHonourTexts = {{
     {ob_leaftext, "+1"},
     {ob_manytext, "+2"},
     {ob_frogsleeptext, "+3"},

@@ -9,7 +9,6 @@ inline constexpr double kWaveChoiceX = 238, kWaveChoiceY = 46;
 inline constexpr double kBossChoiceX = 438, kBossChoiceY = 46;
 inline constexpr double kNoticeX = 192, kNoticeY = 0;
 inline constexpr double kChoiceLinger = 30;  // frames a used choice stays before it goes
-inline constexpr double kTutorialStageTwo = 2;   // the tutorial stage at which the choices refuse
 
 inline constexpr double kFirstSpawnMin = 13, kFirstSpawnMax = 20;
 inline constexpr double kSpawnMin = 15, kSpawnMax = 25;

@@ -1,6 +1,8 @@
 // Ids of every kind of the game, generated from the one kind list.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <iterator>
 #include <span>
 
@@ -67,6 +69,24 @@ constexpr bool IsA(rt::KindId k, rt::KindId family) {
     if (k == family) return true;
   }
   return false;
+}
+
+// How many kinds that can have instances lie in `family`.
+constexpr int MemberCount(rt::KindId family) {
+  int n = 0;
+  for (rt::KindId k = 0; k < kCount; ++k) n += !kIsFamily[k] && IsA(k, family);
+  return n;
+}
+
+// Those kinds, in the order of the kind list: a table made from them grows with the family.
+template <rt::KindId Family>
+constexpr std::array<rt::KindId, MemberCount(Family)> Members() {
+  std::array<rt::KindId, MemberCount(Family)> out{};
+  std::size_t i = 0;
+  for (rt::KindId k = 0; k < kCount; ++k) {
+    if (!kIsFamily[k] && IsA(k, Family)) out[i++] = k;
+  }
+  return out;
 }
 
 // True when every kind that can have instances in `family` has exactly one row whose `field` names it.

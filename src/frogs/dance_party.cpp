@@ -11,6 +11,7 @@
 #include "state/level_row.h"
 #include "state/room_moves.h"
 #include "state/sound.h"
+#include "state/spend.h"
 
 namespace frog {
 
@@ -23,8 +24,7 @@ class TicketPrice : public Button {
   void OnPressOn() override {
     ShowPressed();
     Sfx(world(), "button");
-    if (!rt::AtLeast(gs.jew, kTicketPrice)) return;
-    gs.jew -= kTicketPrice;
+    if (!Spend(gs.jew, kTicketPrice)) return;
     gs.danc += 1;
     world().Create(kind::ob_buyend, kNoticeX, kNoticeY);
     Sfx(world(), "s_jew");
@@ -42,8 +42,7 @@ class PartyButton : public Button {
     Sfx(world(), "button");
     ShowPressed();
     rt::World& w = world();
-    if (!rt::AtLeast(gs.danc, 1) || w.Exists(kind::ob_bulbback)) return;
-    gs.danc -= 1;
+    if (w.Exists(kind::ob_bulbback) || !Spend(gs.danc, 1)) return;
     gs.partyachive += 1;
     w.Create(kind::ob_bulbback, 0, 0);
     w.Create(kind::ob_dancecooltime, x, y);

@@ -12,6 +12,7 @@
 #include "state/game_state.h"
 #include "state/level_row.h"
 #include "state/sound.h"
+#include "state/spend.h"
 
 namespace frog {
 
@@ -74,8 +75,7 @@ class BuyFrog : public Button {
       }
     }
     const FrogPrice& price = PriceNow();
-    if (rt::AtLeast(gs.minemoney, price.price)) {
-      gs.minemoney = std::max(0.0, gs.minemoney - price.price);
+    if (Spend(gs.minemoney, price.price)) {
       rt::Random& r = world().random();
       const double fx = r.Real(kBuyLeft, kBuyRight);
       const double fy = r.Real(kBuyTop, kBuyBottom);

@@ -8,6 +8,7 @@
 #include "runtime/world.h"
 #include "state/game_state.h"
 #include "state/sound.h"
+#include "state/spend.h"
 
 namespace frog {
 
@@ -122,8 +123,7 @@ class SleepItem : public Gatherable {
 class LeafExchange : public rt::Instance {
  public:
   void OnStep() override {
-    if (!rt::AtLeast(gs.leaf, kLeavesPerJewel)) return;
-    gs.leaf -= kLeavesPerJewel;
+    if (!Spend(gs.leaf, kLeavesPerJewel)) return;
     rt::World& w = world();
     const double jx = w.random().Real(kJewelLeft, kJewelRight);
     const double jy = w.random().Real(kJewelTop, kJewelBottom);
@@ -139,9 +139,8 @@ class BroomPrice : public Button {
   }
   void OnPressOn() override {
     Sfx(world(), "button");
-    if (rt::AtLeast(gs.jew, kBroomPrice) && rt::Near(gs.broom, 0)) {
+    if (rt::Near(gs.broom, 0) && Spend(gs.jew, kBroomPrice)) {
       gs.broom = 1;
-      gs.jew -= kBroomPrice;
       world().Create(kind::ob_buyend, kNoticeX, kNoticeY);
       Sfx(world(), "s_jew");
     }

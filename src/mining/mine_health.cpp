@@ -12,6 +12,7 @@
 #include "state/game_state.h"
 #include "state/hero_levels.h"
 #include "state/sound.h"
+#include "state/spend.h"
 
 namespace frog {
 
@@ -67,10 +68,9 @@ class MineHealthStep : public Button {
   void OnPressOn() override {
     ShowPressed();
     Sfx(world(), "button");
-    if (!rt::AtLeast(gs.jew, kStepPrice)) return;
+    if (!Spend(gs.jew, kStepPrice)) return;
     gs.minehpbarvar += 1;
-    gs.hpmine += kHealthStep;
-    gs.jew -= kStepPrice;
+    gs.hpmine += kMineHealthStep;
     world().Create(kind::ob_minehpupend, kStepNoticeX, kStepNoticeY);
     Sfx(world(), "s_jew");
   }
@@ -84,9 +84,8 @@ class MineRepair : public Button {
     ShowPressed();
     Sfx(world(), "button");
     const double max = MaxMineHealth();
-    if (rt::AtLeast(gs.jew, kRepairPrice) && rt::AtMost(gs.hpmine, max)) {
+    if (rt::AtMost(gs.hpmine, max) && Spend(gs.jew, kRepairPrice)) {
       gs.hpmine += kRepairHealth;
-      gs.jew -= kRepairPrice;
       world().Create(kind::ob_minehphealend, kRepairNoticeX, kRepairNoticeY);
       Sfx(world(), "s_jew");
     }

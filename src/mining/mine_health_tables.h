@@ -1,14 +1,10 @@
-// The mine's health: its maximum, the jewel prices of a step and a repair, where its bar and notices go.
+// The mine's health: the jewel prices of a step and a repair, where its bar and notices go.
 #pragma once
 
 #include "runtime/types.h"
-#include "state/game_state.h"
+#include "state/mine_health.h"
 
 namespace frog::mining {
-
-inline constexpr double kBaseHealth = 300, kHealthStep = 20;
-// One formula for the bar, the text, the repair cap and the rebuild.
-inline double MaxMineHealth() { return kBaseHealth + kHealthStep * gs.minehpbarvar; }
 
 inline constexpr double kStepPrice = 3, kRepairPrice = 1, kRepairHealth = 30;
 

@@ -9,12 +9,18 @@
 #include "shell/shell_kinds.h"
 #include "state/game_state.h"
 #include "state/sound.h"
+#include "state/tutorial_stages.h"
 
 namespace frog {
 
 namespace {
 
-constexpr double kFinished = 77;
+namespace field = tutorial::field;
+namespace wave = tutorial::wave;
+namespace book = tutorial::book;
+namespace store_call = tutorial::store_call;
+namespace two_pages = tutorial::two_pages;
+
 constexpr double kMoneyToStart = 15000;
 constexpr double kFirstMarkX = 480, kFirstMarkY = 320, kSecondMarkX = 480, kSecondMarkY = 200;
 constexpr double kFirstMarkTime = 90, kSecondMarkTime = 120;
@@ -47,44 +53,44 @@ class Overlay : public rt::Instance {
 // The main field's lesson: eight things to do, in order, several of which can pass in one frame.
 class FieldLesson : public Overlay {
  public:
-  FieldLesson() : Overlay(0) {}
+  FieldLesson() : Overlay(tutorial::kField) {}
   void OnCreate() override {
     Overlay::OnCreate();
     if (!active()) return;
     if (rt::Near(gs.hhh, 1)) {
-      ShowPage(3);
+      ShowPage(field::kDanceTicket);
       gs.hhh = 0;
     }
     if (rt::Near(gs.aaa, 1)) {
-      ShowPage(4);
+      ShowPage(field::kDanceParty);
       gs.aaa = 0;
     }
   }
   void OnStep() override {
     rt::World& w = world();
-    if (page() == 0 && rt::AtLeast(gs.minemoney, kMoneyToStart)) ShowPage(1);
-    if (page() == 1 && rt::Near(gs.frogcheck, 1)) {
+    if (page() == field::kDig && rt::AtLeast(gs.minemoney, kMoneyToStart)) ShowPage(field::kBuyFrogs);
+    if (page() == field::kBuyFrogs && rt::Near(gs.frogcheck, 1)) {
       w.Create(kind::object287, kFirstMarkX, kFirstMarkY);
       gs.frogcheck = 0;
       SetTimer(0, kFirstMarkTime);
     }
-    if (page() == 2 && rt::Near(gs.checkleaf, 1)) {
+    if (page() == field::kGatherLeaves && rt::Near(gs.checkleaf, 1)) {
       w.GotoRoom(kRoomTrade);
       gs.hhh = 1;
       gs.checkleaf = 0;
     }
-    if (page() == 3 && rt::Near(gs.dancecheck, 1)) {
+    if (page() == field::kDanceTicket && rt::Near(gs.dancecheck, 1)) {
       w.GotoRoom(kRoomKorea);
       gs.dancecheck = 0;
       gs.aaa = 1;
     }
-    if (page() == 4 && w.Exists(kind::ob_bulbback)) ShowPage(5);
-    if (page() == 5 && rt::Near(gs.bulbcheck, 1)) ShowPage(6);
-    if (page() == 6 && rt::Near(gs.skillcheck, 1) && rt::Near(gs.stonecheck, 1) && rt::Near(gs.firecheck, 1)) {
-      ShowPage(7);
+    if (page() == field::kDanceParty && w.Exists(kind::ob_bulbback)) ShowPage(field::kPartyRunning);
+    if (page() == field::kPartyRunning && rt::Near(gs.bulbcheck, 1)) ShowPage(field::kSkills);
+    if (page() == field::kSkills && rt::Near(gs.skillcheck, 1) && rt::Near(gs.stonecheck, 1) && rt::Near(gs.firecheck, 1)) {
+      ShowPage(field::kWaveChoice);
     }
     // Pages 8 and 9 pass in the same frame: the wave choice the player just opened is what to use next.
-    if (page() == 7 && w.Exists(kind::ob_manychoice)) Finish(5, false);
+    if (page() == field::kWaveChoice && w.Exists(kind::ob_manychoice)) Finish(tutorial::kStore, false);
   }
   void OnTimer(int n) override {
     rt::World& w = world();
@@ -93,7 +99,7 @@ class FieldLesson : public Overlay {
       w.Create(kind::object288, kSecondMarkX, kSecondMarkY);
       return;
     }
-    ShowPage(2);
+    ShowPage(field::kGatherLeaves);
     w.DestroyAll(kind::object288);
     w.DestroyAll(kind::object287);
   }
@@ -102,31 +108,31 @@ class FieldLesson : public Overlay {
 // Stage 1, on the trade screen: three pages touched through, the exit held still meanwhile.
 class TradeLesson : public Overlay {
  public:
-  TradeLesson() : Overlay(1) {}
+  TradeLesson() : Overlay(tutorial::kTrade) {}
   void OnCreate() override {
     Overlay::OnCreate();
     if (active()) world().Suspend(kind::ob_storeexit);
   }
   void OnPressOn() override {
     ShowPage(page() + 1);
-    if (page() == 3) Finish(2, true);
+    if (page() == tutorial::trade::kDone) Finish(tutorial::kWave, true);
   }
 };
 
 // Stage 2: waits for the wave choice, then four pages touched through.
 class WaveLesson : public Overlay {
  public:
-  WaveLesson() : Overlay(2) {}
+  WaveLesson() : Overlay(tutorial::kWave) {}
   void OnStep() override {
-    if (page() == 0 && world().Exists(kind::ob_manychoice)) ShowPage(1);
-    if (page() == 5) Remove();
+    if (page() == wave::kWaitForChoice && world().Exists(kind::ob_manychoice)) ShowPage(wave::kFirstTouch);
+    if (page() == wave::kDone) Remove();
   }
   void OnPressOn() override {
     const int p = page();
-    if (p == 4) {
-      ShowPage(5);
-      gs.tutorial = 3;
-    } else if (p >= 1) {
+    if (p == wave::kLastTouch) {
+      ShowPage(wave::kDone);
+      gs.tutorial = tutorial::kBook;
+    } else if (p >= wave::kFirstTouch) {
       ShowPage(p + 1);
     }
   }
@@ -135,17 +141,17 @@ class WaveLesson : public Overlay {
 // Stage 3, in the book: a touch, the achievement page opened, a touch.
 class BookLesson : public Overlay {
  public:
-  BookLesson() : Overlay(3) {}
+  BookLesson() : Overlay(tutorial::kBook) {}
   void OnStep() override {
-    if (page() == 3) Remove();
-    if (page() == 1 && world().Exists(kind::ob_killer)) ShowPage(2);
+    if (page() == book::kDone) Remove();
+    if (page() == book::kWaitForAchievements && world().Exists(kind::ob_killer)) ShowPage(book::kLastTouch);
   }
   void OnPressOn() override {
-    if (page() == 2) {
-      ShowPage(3);
-      gs.tutorial = 4;
-    } else if (page() == 0) {
-      ShowPage(1);
+    if (page() == book::kLastTouch) {
+      ShowPage(book::kDone);
+      gs.tutorial = tutorial::kStoreCall;
+    } else if (page() == book::kFirstTouch) {
+      ShowPage(book::kWaitForAchievements);
     }
   }
 };
@@ -153,7 +159,7 @@ class BookLesson : public Overlay {
 // Stage 4: one touch, with the field's ways out held still meanwhile.
 class StoreCallLesson : public Overlay {
  public:
-  StoreCallLesson() : Overlay(4) {}
+  StoreCallLesson() : Overlay(tutorial::kStoreCall) {}
   void OnCreate() override {
     Overlay::OnCreate();
     if (!active()) return;
@@ -162,13 +168,13 @@ class StoreCallLesson : public Overlay {
     }
   }
   void OnPressOn() override {
-    if (page() != 0) return;
-    ShowPage(1);
-    gs.tutorial = 5;
+    if (page() != store_call::kTouch) return;
+    ShowPage(store_call::kDone);
+    gs.tutorial = tutorial::kStore;
     world().ResumeAll();
   }
   void OnStep() override {
-    if (page() == 1) Remove();
+    if (page() == store_call::kDone) Remove();
   }
 };
 
@@ -177,15 +183,15 @@ class TwoPageLesson : public Overlay {
  public:
   TwoPageLesson(double stage, double next) : Overlay(stage), next_(next) {}
   void OnPressOn() override {
-    if (page() == 1) {
-      ShowPage(2);
+    if (page() == two_pages::kSecond) {
+      ShowPage(two_pages::kDone);
       gs.tutorial = next_;
-    } else if (page() == 0) {
-      ShowPage(1);
+    } else if (page() == two_pages::kFirst) {
+      ShowPage(two_pages::kSecond);
     }
   }
   void OnStep() override {
-    if (page() == 2) Remove();
+    if (page() == two_pages::kDone) Remove();
   }
 
  private:
@@ -196,7 +202,7 @@ class TwoPageLesson : public Overlay {
 class QuestionMark : public Button {
  public:
   void OnPressOn() override {
-    gs.tutorial = 0;
+    gs.tutorial = tutorial::kField;
     ShowPressed();
     Sfx(world(), "button");
   }
@@ -209,8 +215,8 @@ std::unique_ptr<rt::Instance> MakeTradeLesson(int) { return std::make_unique<Tra
 std::unique_ptr<rt::Instance> MakeWaveLesson(int) { return std::make_unique<WaveLesson>(); }
 std::unique_ptr<rt::Instance> MakeBookLesson(int) { return std::make_unique<BookLesson>(); }
 std::unique_ptr<rt::Instance> MakeStoreCallLesson(int) { return std::make_unique<StoreCallLesson>(); }
-std::unique_ptr<rt::Instance> MakeStoreLesson(int) { return std::make_unique<TwoPageLesson>(5, 6); }
-std::unique_ptr<rt::Instance> MakeLastLesson(int) { return std::make_unique<TwoPageLesson>(6, kFinished); }
+std::unique_ptr<rt::Instance> MakeStoreLesson(int) { return std::make_unique<TwoPageLesson>(tutorial::kStore, tutorial::kLast); }
+std::unique_ptr<rt::Instance> MakeLastLesson(int) { return std::make_unique<TwoPageLesson>(tutorial::kLast, tutorial::kFinished); }
 std::unique_ptr<rt::Instance> MakeQuestionMark(int) { return std::make_unique<QuestionMark>(); }
 
 }  // namespace frog

@@ -35,7 +35,7 @@ struct BossRow {
 
 using namespace kind;
 // clang-format off
-inline constexpr std::array<BossRow, 10> kBosses = {{
+inline constexpr std::array<BossRow, MemberCount(ob_anyboss)> kBosses = {{
     {ob_mushroom, "spr_mushroomi", "spr_mushrooma", "spr_mushroomh", 300, 2, 1, 6, 20, 1.2, 60, 100,
      6, 0, 10, TokenLook::kOne, 1, 30, ob_bossmushroom, -26},
     {ob_warrior, "spr_warriori", "spr_warriora", "spr_warriorh", 500, 1.3, 0.5, 4, 25, 1, 20, -20,

@@ -18,7 +18,7 @@ struct FrogRow {
   double income_rate;  // what the clock's income text counts for each frog; 7000, not 7500, for ob_frog5
 };
 
-inline constexpr int kFrogKinds = 7;
+inline constexpr int kFrogKinds = kind::MemberCount(kind::ob_anyfrog);
 inline constexpr std::array<FrogRow, kFrogKinds> kFrogs = {{
     {kind::ob_frog, 0.4, kind::ob_frogmoney1, 150, 0.25, 150},
     {kind::ob_frog2, 0.4, kind::ob_frogmoney2, 400, 0.26, 400},

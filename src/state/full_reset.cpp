@@ -7,8 +7,10 @@
 #include "common/kinds.h"
 #include "common/widgets.h"
 #include "state/game_state.h"
+#include "state/mine_health.h"
 #include "state/snapshot.h"
 #include "state/state_kinds.h"
+#include "state/tutorial_stages.h"
 
 namespace frog {
 
@@ -57,8 +59,8 @@ void FullReset(rt::World& world) {
   // A restart, not a first launch: fewer jewels and two arrow-count steps already given.
   gs.uparrownumber = 2;
   gs.jew = 3;
-  gs.hpmine = 300;
-  gs.tutorial = 0;
+  gs.hpmine = kMineBaseHealth;
+  gs.tutorial = tutorial::kField;
   world.DestroyAll(kind::ob_anyfrog);
   // The main field's loaders would bring the frogs back from their files: the reset empties them too,
   // wherever it is pressed.

@@ -26,11 +26,8 @@ struct HeroLevel {
   std::array<ShowFigure, 3> figures;  // dropped by the level-up show on reaching this level
 };
 
-inline constexpr int kLevelCount = 10;
-inline constexpr int kTopLevel = kLevelCount - 1;
-
 using namespace kind;
-inline constexpr std::array<HeroLevel, kLevelCount> kHeroLevels = {{
+inline constexpr auto kHeroLevels = std::to_array<HeroLevel>({
     {{ob_flyz, kNone}, ob_mushroom, "햇병아리", 130, 30, 3, 450, "전직은 450킬입니다.", "+1만개",
      {{{kNone, 0, 0}, {kNone, 0, 0}, {kNone, 0, 0}}}},
     {{ob_fly2, kNone}, ob_warrior, "새내기", 100, 60, 5, 700, "전직은 700킬입니다.", "+2만개",
@@ -51,7 +48,9 @@ inline constexpr std::array<HeroLevel, kLevelCount> kHeroLevels = {{
      {{{ob_mimicshow8, 600, 850}, {ob_mouse19zshow8, 100, 300}, {ob_mouse20show8, 300, 600}}}},
     {{ob_mouse23, ob_mouse24}, ob_warrior2, "용사", 130, 600, 30, 0, nullptr, "+100만개",
      {{{ob_warrior2show9, 600, 850}, {ob_mouse23show9, 100, 300}, {ob_mouse24show9, 300, 600}}}},
-}};
+});
+inline constexpr int kLevelCount = static_cast<int>(kHeroLevels.size());
+inline constexpr int kTopLevel = kLevelCount - 1;
 
 // Every monster kind is sent by exactly one level, and so is every boss kind.
 constexpr bool EachEnemyHasOneLevel() {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "common/kinds.h"
@@ -19,22 +21,21 @@ struct SnapshotRow {
   SnapshotPair pair;
 };
 
+// The enemies (monsters, then bosses) and the frogs in the order of the kind list, then the two boss
+// tokens and the field jewel: a new member of a family has its row without a line here.
 using namespace kind;
-inline constexpr std::array<SnapshotRow, 36> kSnapshotRows = {{
-    {ob_flyz, SnapshotPair::kEnemy},      {ob_fly2, SnapshotPair::kEnemy},       {ob_fly5, SnapshotPair::kEnemy},
-    {ob_fly6, SnapshotPair::kEnemy},      {ob_mousez, SnapshotPair::kEnemy},     {ob_mouse2, SnapshotPair::kEnemy},
-    {ob_mouse5, SnapshotPair::kEnemy},    {ob_mouse6, SnapshotPair::kEnemy},     {ob_mouse7z, SnapshotPair::kEnemy},
-    {ob_mouse8, SnapshotPair::kEnemy},    {ob_mouse11, SnapshotPair::kEnemy},    {ob_mouse12, SnapshotPair::kEnemy},
-    {ob_mouse19z, SnapshotPair::kEnemy},  {ob_mouse20, SnapshotPair::kEnemy},    {ob_mouse23, SnapshotPair::kEnemy},
-    {ob_mouse24, SnapshotPair::kEnemy},   {ob_mushroom, SnapshotPair::kEnemy},   {ob_warrior, SnapshotPair::kEnemy},
-    {ob_dragon, SnapshotPair::kEnemy},    {ob_reptile, SnapshotPair::kEnemy},    {ob_wizard, SnapshotPair::kEnemy},
-    {ob_mage, SnapshotPair::kEnemy},      {ob_warrior2, SnapshotPair::kEnemy},   {ob_paladin, SnapshotPair::kEnemy},
-    {ob_mimic, SnapshotPair::kEnemy},     {ob_bowman, SnapshotPair::kEnemy},     {ob_frog, SnapshotPair::kFrog},
-    {ob_frog2, SnapshotPair::kFrog},      {ob_frog3, SnapshotPair::kFrog},       {ob_frog4, SnapshotPair::kFrog},
-    {ob_frog5, SnapshotPair::kFrog},      {ob_frog6, SnapshotPair::kFrog},       {ob_frog7, SnapshotPair::kFrog},
-    {ob_boss_killhonor, SnapshotPair::kFrog}, {ob_bosskillmineral, SnapshotPair::kFrog},
-    {ob_jewjew, SnapshotPair::kJewel},
-}};
+inline constexpr auto kSnapshotRows = [] {
+  constexpr auto enemies = Members<ob_anyenemy>();
+  constexpr auto frogs = Members<ob_anyfrog>();
+  constexpr rt::KindId tokens[] = {ob_boss_killhonor, ob_bosskillmineral};
+  std::array<SnapshotRow, enemies.size() + frogs.size() + std::size(tokens) + 1> rows{};
+  std::size_t i = 0;
+  for (rt::KindId k : enemies) rows[i++] = {k, SnapshotPair::kEnemy};
+  for (rt::KindId k : frogs) rows[i++] = {k, SnapshotPair::kFrog};
+  for (rt::KindId k : tokens) rows[i++] = {k, SnapshotPair::kFrog};
+  rows[i++] = {ob_jewjew, SnapshotPair::kJewel};
+  return rows;
+}();
 static_assert(kind::EveryMemberHasOneRow(kSnapshotRows, &SnapshotRow::kind, kind::ob_anyenemy) &&
                   kind::EveryMemberHasOneRow(kSnapshotRows, &SnapshotRow::kind, kind::ob_anyfrog),
               "every monster, boss and frog kind is snapshotted, once");

@@ -1,5 +1,4 @@
 // The seven buy buttons and the three notices that answer them.
-#include <algorithm>
 #include <memory>
 
 #include "common/kinds.h"
@@ -9,6 +8,7 @@
 #include "state/game_state.h"
 #include "state/level_row.h"
 #include "state/sound.h"
+#include "state/spend.h"
 #include "store/store_kinds.h"
 #include "store/store_tables.h"
 
@@ -70,15 +70,13 @@ class BuyButton : public StripMember<Button> {
       return;
     }
     const double price = up_.prices[static_cast<size_t>(level)];
-    const bool enough = level == up_.strict_level ? gs.frogmoney > price + rt::kTolerance
-                                                   : rt::AtLeast(gs.frogmoney, price);
-    if (!enough) {
+    // One level of each upgrade asks for more than its price.
+    const bool refused = level == up_.strict_level && !(gs.frogmoney > price + rt::kTolerance);
+    if (refused || !Spend(gs.frogmoney, price)) {
       world().Create(kind::ob_moneyneedalarm, kNoMoneyAt.x, kNoMoneyAt.y);
       return;
     }
     gs.*up_.level = level + 1;
-    // The money test passes within the tolerance, so a hair less than the price may be charged it.
-    gs.frogmoney = std::max(0.0, gs.frogmoney - price);
     Sfx(world(), "buy");
     world().Create(kind::ob_buyend, kBoughtAt.x, kBoughtAt.y);
   }

@@ -14,8 +14,10 @@
 
 #include "bot/game_process.h"
 #include "common/kinds.h"
+#include "state/mine_health.h"
 #include "state/progress_file.h"
 #include "state/snapshot_rows.h"
+#include "state/tutorial_stages.h"
 
 namespace bot {
 
@@ -89,10 +91,10 @@ void CheckState(const Look& look, const Look* previous) {
     }
   }
   const double tutorial = look.StateValue("tutorial");
-  if (!(tutorial == 77 || (tutorial >= 0 && tutorial <= 6 && tutorial == std::floor(tutorial)))) {
+  if (!frog::tutorial::IsStage(tutorial)) {
     Broken("tutorial stage " + Show(tutorial) + " is no stage");
   }
-  const double full = 300 + 20 * look.StateValue("minehpbarvar");
+  const double full = frog::MaxMineHealth(look.StateValue("minehpbarvar"));
   const double hp = look.StateValue("hpmine");
   if (!std::isfinite(hp) || hp > full) Broken("hpmine " + Show(hp) + " is above the mine's full health " + Show(full));
   if (hp <= 0 && previous && previous->frame < look.frame && previous->StateValue("hpmine") <= 0) {

@@ -7,10 +7,13 @@
 #include "bot/amounts.h"
 #include "bot/player.h"
 #include "common/kinds.h"
+#include "state/tutorial_stages.h"
 
 namespace bot {
 
 namespace {
+
+namespace field = frog::tutorial::field;
 
 constexpr const char* kFrogKinds[] = {"ob_frog", "ob_frog2", "ob_frog3", "ob_frog4", "ob_frog5", "ob_frog6", "ob_frog7"};
 // A player with more frogs than this has stopped counting them; the bot stops buying there.
@@ -58,10 +61,10 @@ bool Player::FieldLesson() {
     lesson_buy_taps_ = 0;
   }
   switch (lesson->frame) {
-    case 0:  // dig 15000 minerals
+    case field::kDig:  // 15000 minerals
       Economy(false);
       break;
-    case 1:  // press the frog button five times
+    case field::kBuyFrogs:  // five presses on the frog button
       if (lesson_buy_taps_ < 5) {
         Log("tutorial: five presses on the frog button");
         timeline_->First("tutorial: the frog button", frames_played(), look_.StateValue("heroachive"));
@@ -71,25 +74,25 @@ bool Player::FieldLesson() {
         Economy(true);
       }
       break;
-    case 2:  // gather 300 leaves
+    case field::kGatherLeaves:  // 300 of them
       Economy(true);
       if (look_.room == "r_korea") Sweep(true);
       break;
-    case 4:  // hold a dance party with the ticket bought on the trade screen
+    case field::kDanceParty:  // a party with the ticket bought on the trade screen
       if (!Has("ob_bulbback")) {
         Log("tutorial: a dance party");
         Tap("ob_bulbcreate");
       }
       Economy(true);
       break;
-    case 6:  // try the three skills
+    case field::kSkills:  // one tap on each
       Log("tutorial: the three skills");
       Tap("ob_skillgo");
       Tap("ob_skill2");
       Tap("ob_firego");
       Wait(2);
       break;
-    case 7:  // open the adventure's choices
+    case field::kWaveChoice:  // the adventure's choices opened
       Log("tutorial: the adventure button");
       OpenChoices("ob_manychoice");
       break;

@@ -11,6 +11,8 @@
 #include "bot/game_process.h"
 #include "runtime/view.h"
 #include "state/hero_levels.h"
+#include "state/mine_health.h"
+#include "state/tutorial_stages.h"
 
 namespace bot {
 
@@ -54,7 +56,7 @@ void Timeline::Observe(const Look& look, long long frames_played) {
   }
   // Which achievement could be claimed now, by the goals of its card.
   const Moment now{Minutes(frames_played), hero, ""};
-  if (value("tutorial") == 77) First("tutorial finished", frames_played, hero);
+  if (value("tutorial") == frog::tutorial::kFinished) First("tutorial finished", frames_played, hero);
   if (value("mineindex") >= 4 && value("upcoin") >= 16 && value("axeindex") >= 4 && value("uparrow") >= 19 &&
       value("firedamage") >= 4 && value("upstone") >= 19 && value("uparrownumber") >= 3) {
     First("every upgrade bought", frames_played, hero);
@@ -75,7 +77,7 @@ void Timeline::Observe(const Look& look, long long frames_played) {
     FirstClaimable("frog song " + std::to_string(song + 1) + " of 6", now);
   }
   const int mine = static_cast<int>(value("minehpachive"));
-  if (mine >= 0 && mine < 5 && 300 + 20 * value("minehpbarvar") >= kMineHealth[mine]) {
+  if (mine >= 0 && mine < 5 && frog::MaxMineHealth(value("minehpbarvar")) >= kMineHealth[mine]) {
     FirstClaimable("mine health " + std::to_string(mine + 1) + " of 5", now);
   }
 }

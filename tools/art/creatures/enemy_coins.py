@@ -7,6 +7,7 @@ so a half turn shows it face on, turning, edge on and turning back.
 """
 
 import math
+import kind_list
 
 from svgdraw import Doc, INK, WHITE, GOLD, el, poly_d, shade, tint, sparkle, fill_path, stroke_path, num
 from gems import facet_colour
@@ -144,7 +145,7 @@ COINS = [
      "glow": "#FFF0A8",
      "twinkles": corner(6) + [(1, 0.15, 0.25, 4), (3, 0.85, 0.5, 4), (5, 0.5, 0.08, 4)]},   # rainbow prism
 ]
-assert len(COINS) == 16, "one coin per monster kind"
+assert len(COINS) == len(kind_list.members("ob_anyenemycoin")), "one coin per monster coin kind"
 
 
 def build():

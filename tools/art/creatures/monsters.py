@@ -10,6 +10,7 @@ not skate.
 """
 
 import math
+import kind_list
 
 from svgdraw import Doc, INK, WHITE, CORAL, CREAM, el, shade, tint, num
 from beast import Beast, Place, bezier, tapered, extent
@@ -360,7 +361,8 @@ MONSTERS = [
      "gear": [gear.aura, gear.red_cape, gear.flame_tail, gear.gold_plate, gear.demon_horns,
               gear.great_sword, gear.pauldron]},
 ]
-assert len(MONSTERS) == 16, "one row per monster kind"
+assert ["ob_" + row["kind"] for row in MONSTERS] == kind_list.members("ob_anymonster"), \
+    "one row per monster kind, in the order of the kind list"
 
 
 def build():
