@@ -26,20 +26,26 @@ void GameWorld::Frames(int n) {
   for (int i = 0; i < n; ++i) world.RunFrame();
 }
 
-void GameWorld::PressOn(rt::KindId kind) {
-  const rt::Instance* inst = world.First(kind);
-  if (!inst) throw std::logic_error(std::string("no instance of ") + world.KindName(kind));
+rt::Instance* GameWorld::First(rt::KindId kind, std::source_location where) const {
+  if (rt::Instance* inst = world.First(kind)) return inst;
+  const std::string what = std::string("no instance of ") + world.KindName(kind);
+  ADD_FAILURE_AT(where.file_name(), static_cast<int>(where.line())) << what;
+  // Ends the test like a failed ASSERT, also from inside a helper that returns a value.
+  throw std::logic_error(what);
+}
+
+void GameWorld::PressOn(rt::KindId kind, std::source_location where) {
+  const rt::Instance* inst = First(kind, where);
   Press(inst->Box().CentreX(), inst->Box().CentreY());
 }
 
-void GameWorld::MoveOnto(rt::KindId kind) {
-  const rt::Instance* inst = world.First(kind);
-  if (!inst) throw std::logic_error(std::string("no instance of ") + world.KindName(kind));
+void GameWorld::MoveOnto(rt::KindId kind, std::source_location where) {
+  const rt::Instance* inst = First(kind, where);
   Move(inst->Box().CentreX(), inst->Box().CentreY());
 }
 
-void GameWorld::Tap(rt::KindId kind) {
-  PressOn(kind);
+void GameWorld::Tap(rt::KindId kind, std::source_location where) {
+  PressOn(kind, where);
   Frames(1);
   Release();
   Frames(1);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,12 +40,16 @@ class GameWorld {
   void Move(double x, double y) { world.QueuePointer({rt::PointerEvent::Type::kMove, x, y}); }
   void Release() { world.QueuePointer({rt::PointerEvent::Type::kRelease, 0, 0}); }
   // At the middle of the earliest instance of the kind, where a finger lands on it; delivered next frame.
-  void PressOn(rt::KindId kind);
-  void MoveOnto(rt::KindId kind);
+  void PressOn(rt::KindId kind, std::source_location where = std::source_location::current());
+  void MoveOnto(rt::KindId kind, std::source_location where = std::source_location::current());
   // A tap on the kind: pressed in one frame, released in the next.
-  void Tap(rt::KindId kind);
+  void Tap(rt::KindId kind, std::source_location where = std::source_location::current());
 
-  rt::Instance* First(rt::KindId kind) const { return world.First(kind); }
+  // The earliest instance of a kind the test needs. When there is none the test fails at the line that
+  // asked, naming the kind, and stops there: it never goes on to read through a null pointer.
+  rt::Instance* First(rt::KindId kind, std::source_location where = std::source_location::current()) const;
+  // The earliest instance of the kind, or nullptr: for a test that expects there may be none.
+  rt::Instance* Find(rt::KindId kind) const { return world.First(kind); }
   int Count(rt::KindId kind) const { return world.Count(kind); }
   std::string Room() const { return world.RoomName(world.room()); }
   // The sounds started since the last call.

@@ -41,7 +41,7 @@ TEST_F(Combat, ArrowsHomeOnTheBossThenTheSecondMonsterKindThenTheFirst) {
       x += 120;
     }
     rt::Instance* arrow = world_.Create(ob_skill, 150, 300);
-    const rt::Instance* target = world_.First(c.aimed);
+    const rt::Instance* target = First(c.aimed);
     // The aim is taken in the step, before anything moves; gravity adds 3 downwards in the motion after.
     const double dx = target->x - 150, dy = target->y - 300;
     Frames(1);

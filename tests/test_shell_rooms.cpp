@@ -38,7 +38,7 @@ TEST(RoomMoves, FollowTheTableInAndOutOfAWave) {
       gs.sound = sound;
       EXPECT_EQ(TakeRoomMove(game.world, c.move), c.to != nullptr);
       EXPECT_EQ(game.Sounds(), sound == 0 ? c.heard : SoundList{});
-      const rt::Instance* notice = game.world.First(kind::ob_manyingalarm);
+      const rt::Instance* notice = game.Find(kind::ob_manyingalarm);
       EXPECT_EQ(notice != nullptr, c.to == nullptr);
       if (notice) {
         EXPECT_EQ(notice->x, 192);
@@ -118,7 +118,7 @@ TEST(Settings, EachButtonActsThenClicksByTheSoundItLeaves) {
     EXPECT_EQ(game.audio.IsPlaying("sound1"), c.music_after);
     EXPECT_EQ(game.Sounds(), c.click ? SoundList{"button"} : SoundList{});
 
-    const rt::Instance* inst = game.world.First(c.button);
+    const rt::Instance* inst = game.First(c.button);
     EXPECT_EQ(inst->xscale, 0.5);
     game.Frames(5);
     EXPECT_EQ(inst->xscale, 0.5) << "pressed until a touch is released";

@@ -47,16 +47,16 @@ TEST(Title, TheLogoLoadsFadesFor76FramesAndHandsOverToTheTitle) {
                                kind::ob_frogback};
     rt::InstId last = 0;
     for (rt::KindId k : made) {
-      const rt::Instance* inst = game.world.First(k);
+      const rt::Instance* inst = game.First(k);
       ASSERT_NE(inst, nullptr) << game.world.KindName(k);
       EXPECT_GT(inst->id(), last) << "created in this order";
       last = inst->id();
     }
-    EXPECT_TRUE(game.world.First(kind::o_control)->persistent);
-    EXPECT_EQ(game.world.First(kind::ob_startalarm)->x, 227);
-    EXPECT_EQ(game.world.First(kind::ob_startalarm)->y, 288);
-    EXPECT_EQ(game.world.First(kind::ob_growfrog)->x, 94);
-    EXPECT_EQ(game.world.First(kind::ob_growfrog)->xscale, 1.5);
+    EXPECT_TRUE(game.First(kind::o_control)->persistent);
+    EXPECT_EQ(game.First(kind::ob_startalarm)->x, 227);
+    EXPECT_EQ(game.First(kind::ob_startalarm)->y, 288);
+    EXPECT_EQ(game.First(kind::ob_growfrog)->x, 94);
+    EXPECT_EQ(game.First(kind::ob_growfrog)->xscale, 1.5);
     EXPECT_EQ(Has(game.Sounds(), "sound1"), sound == 0);
     EXPECT_EQ(game.audio.IsPlaying("sound1"), sound == 0);
 
@@ -73,8 +73,8 @@ TEST(Title, PromptAndPictureRunFrom1To04AndBackEvery24FramesWithoutDrift) {
   std::vector<double> prompt, picture;
   for (int i = 0; i < 24 * 20; ++i) {
     game.Frames(1);
-    prompt.push_back(game.world.First(kind::ob_startalarm)->alpha);
-    picture.push_back(game.world.First(kind::ob_growfrog)->alpha);
+    prompt.push_back(game.First(kind::ob_startalarm)->alpha);
+    picture.push_back(game.First(kind::ob_growfrog)->alpha);
   }
   for (const auto* run : {&prompt, &picture}) {
     const auto& a = *run;
@@ -115,7 +115,7 @@ TEST(Title, TheStartTouchCountsOnlyAfterThe99FrameLockAndOnlyOnce) {
   tap();  // ignored: the cover exists
   EXPECT_EQ(game.world.Count(kind::ob_startalarmback), 1);
 
-  const rt::Instance* cover = game.world.First(kind::ob_startalarmback);
+  const rt::Instance* cover = game.First(kind::ob_startalarmback);
   game.Frames(static_cast<int>(start + 48 - game.world.frame()));
   EXPECT_LT(cover->alpha, 1 - 1e-9);
   game.Frames(1);

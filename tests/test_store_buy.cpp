@@ -173,7 +173,7 @@ TEST_F(Purchase, TheButtonThatSoldTheLastLevelStaysUntilTouchedAgainAndIsAbsentN
   Tap(kind::ob_uparrow);
   EXPECT_EQ(gs.uparrow, 19);
   EXPECT_EQ(gs.frogmoney, 0);
-  ASSERT_NE(First(kind::ob_uparrow), nullptr) << "it stays until touched once more";
+  ASSERT_NE(Find(kind::ob_uparrow), nullptr) << "it stays until touched once more";
   EXPECT_EQ(First(kind::ob_arrowback)->frame(), 2) << "the card is sold out once the touch ends";
   Frames(70);
   world_.TakeStartedSounds();
@@ -275,7 +275,7 @@ TEST_F(Purchase, ALevelOutsideThePriceTableReadsAsTheNearestLevel) {
       gs.mineindex = 4;
       gs.uparrow = c.level;
       Enter();
-      EXPECT_EQ(First(kind::ob_uparrow), nullptr);
+      EXPECT_EQ(Find(kind::ob_uparrow), nullptr);
       continue;
     }
     Touch(arrow, c.level, 1e12);

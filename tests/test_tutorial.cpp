@@ -96,7 +96,7 @@ TEST_F(Tutorial, TheFieldLessonsEdgeCases) {
 TEST_F(Tutorial, TheLaterStagesTurnTheirPagesAndHandOver) {
   gs.tutorial = tutorial::kTrade;
   world_.EnterRoomNow(kRoomTrade);
-  EXPECT_TRUE(First(ob_storeexit) == nullptr) << "the exit is held still (not counted)";
+  EXPECT_TRUE(Find(ob_storeexit) == nullptr) << "the exit is held still (not counted)";
   for (int i = 0; i < 3; ++i) TapAnywhere();
   EXPECT_EQ(gs.tutorial, tutorial::kWave);
   EXPECT_EQ(Count(ob_tutorialtrade2), 0);
