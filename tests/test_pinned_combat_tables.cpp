@@ -8,9 +8,9 @@
 #include <string>
 
 #include "combat/banner_tables.h"
-#include "combat/boss_tables.h"
+#include "state/boss_tables.h"
 #include "combat/damage_tables.h"
-#include "combat/hero_levels.h"
+#include "state/hero_levels.h"
 #include "combat/monster_tables.h"
 #include "combat/skill_tables.h"
 #include "pinned_rows.h"

@@ -15,6 +15,7 @@
 #include "mining/mine_health_tables.h"
 #include "mining/mining_tables.h"
 #include "pinned_rows.h"
+#include "state/mine_health.h"
 
 namespace frog {
 namespace {
@@ -129,8 +130,8 @@ TEST(PinnedTables, MineLooksDiggingAndOre) {
 
 TEST(PinnedTables, MineHealthAndItsJewelPrices) {
   ExpectScalars({
-      {"base health", mining::kBaseHealth, 300},
-      {"health a step", mining::kHealthStep, 20},
+      {"base health", kMineBaseHealth, 300},
+      {"health a step", kMineHealthStep, 20},
       {"step price in jewels", mining::kStepPrice, 3},
       {"repair price in jewels", mining::kRepairPrice, 1},
       {"health a repair", mining::kRepairHealth, 30},
@@ -138,8 +139,7 @@ TEST(PinnedTables, MineHealthAndItsJewelPrices) {
   for (const auto& [steps, health] : {std::pair{0.0, 300.0}, {1, 320}, {10, 500}, {35, 1000}}) {
     gs = GameState{};
     gs.minehpbarvar = steps;
-    EXPECT_EQ(mining::MaxMineHealth(), health) << "the mine after " << steps << " steps";
-    EXPECT_EQ(book::MaxHealth(), health) << "the mine-health achievement after " << steps << " steps";
+    EXPECT_EQ(MaxMineHealth(), health) << "the mine after " << steps << " steps";
   }
   gs = GameState{};
 }
