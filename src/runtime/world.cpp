@@ -52,7 +52,13 @@ SpriteId World::FindSprite(std::string_view name) const { return assets_.FindSpr
 
 void World::PlaySound(const std::string& name, bool loop) {
   if (record_sounds_) started_sounds_.push_back(name);
+  last_started_[name] = frame_;
   audio_.Play(name, loop);
+}
+
+bool World::SoundStartedWithin(const std::string& name, std::uint64_t frames) const {
+  const auto found = last_started_.find(name);
+  return found != last_started_.end() && frame_ - found->second <= frames;
 }
 
 std::vector<std::string> World::TakeStartedSounds() {

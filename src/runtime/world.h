@@ -184,6 +184,9 @@ class World {
   Platform& platform() { return *platform_; }
   void SetPlatform(Platform* platform);
   void PlaySound(const std::string& name, bool loop = false);
+  // True when a copy of the sound was started in this frame or in the `frames` frames before it, however
+  // short the sound and whoever started it, before or after the asker in the frame.
+  bool SoundStartedWithin(const std::string& name, std::uint64_t frames) const;
   // The started sounds are recorded only for those who read them (the driver, tests); interactive
   // play would otherwise grow the record for hours.
   void RecordSounds(bool on) { record_sounds_ = on; }
@@ -257,6 +260,7 @@ class World {
   };
   std::vector<ContactPair> contact_pairs_;
   std::vector<std::string> started_sounds_;
+  std::unordered_map<std::string, std::uint64_t> last_started_;  // the frame each sound last began
   bool record_sounds_ = false;
   Services* services_ = nullptr;
   std::vector<ServiceAnswer> answers_;
