@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,6 +49,19 @@ int Occurrences(const std::string& line, const std::string& what) {
   return n;
 }
 
+void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// A kind's snapshot file holding instances at these places.
+std::string Snapshot(const std::string& kind, const std::vector<std::pair<double, double>>& places) {
+  std::ostringstream s;
+  s.precision(17);
+  s << "[inst_num]\nob_" << kind << "_num=" << places.size() << "\n[position]\n";
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    s << "x" << i << "=" << places[i].first << "\ny" << i << "=" << places[i].second << "\n";
+  }
+  return s.str();
+}
+
 // Five sleep items fall by frame 3060 and stay; from then the frogs croak at every leaf, and the song
 // counts a second every second.
 TEST(DriverPlay, FrogSongGrowsOnceASecondWhileSleepItemsLie) {
@@ -60,6 +75,27 @@ TEST(DriverPlay, FrogSongGrowsOnceASecondWhileSleepItemsLie) {
   const std::vector<double> song = StateValues(r, "frogsing");
   ASSERT_EQ(song.size(), 2u);
   EXPECT_EQ(song[1] - song[0], 60);
+}
+
+// A token carried into the settings or the ranking page flies out of sight there, unpaid; the field
+// brings it back and it pays at its icon, once, however often the trip is made.
+TEST(DriverPlay, BossTokensPayOnceAtTheirIconsAfterTripsToTheSettingsAndTheRankingPage) {
+  for (const char* room : {"set", "google"}) {
+    SCOPED_TRACE(room);
+    TempDir dir;
+    const std::string save = dir / "save";
+    std::filesystem::create_directories(save);
+    WriteFile(save + "/boss_killhonor.ini", Snapshot("boss_killhonor", {{600, 200}}));
+    WriteFile(save + "/bosskillmineral.ini", Snapshot("bosskillmineral", {{500, 200}}));
+    const std::string trip = std::string("goto ") + room + "\nframes 120\ndump state\ngoto r_korea\nframes 120\ndump state\n";
+    const GameRun r = RunGame("set tutorial 77\ngoto r_korea\nframes 1\n" + trip + trip +
+                                  "dump instances ob_boss_killhonor ob_bosskillmineral\n",
+                              save, 7);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(StateValues(r, "honor"), (std::vector<double>{0, 10, 10, 10}));
+    EXPECT_EQ(StateValues(r, "minemoney"), (std::vector<double>{0, 1000, 1000, 1000}));
+    EXPECT_NE(Lines(r.out).back().find("\"instances\":[]"), std::string::npos) << Lines(r.out).back();
+  }
 }
 
 }  // namespace

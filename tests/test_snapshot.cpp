@@ -242,6 +242,40 @@ TEST(SnapshotCount, AWholeNumberWithinTheLimit) {
   for (const auto& c : cases) EXPECT_EQ(SnapshotCount(c.stored), c.count) << c.stored;
 }
 
+// The savers run before the frame's motion: a token that reaches its icon in the frame the field is left
+// was saved in that frame, and must not come back to pay again.
+TEST(Snapshot, ATokenThatPaidInTheFrameTheFieldWasLeftStaysPaid) {
+  const auto field = [](GameWorld& game) {
+    gs.tutorial = 77;
+    game.Enter(kRoomKorea);
+    game.world.Create(ob_boss_killhonor, 600, 200);
+    game.world.Create(ob_bosskillmineral, 500, 200);
+  };
+  int pays_in = 0;  // the frame in which both have paid
+  {
+    GameWorld probe;
+    field(probe);
+    while (probe.Count(ob_boss_killhonor) + probe.Count(ob_bosskillmineral) > 0 && pays_in < 100) {
+      probe.Frames(1);
+      ++pays_in;
+    }
+  }
+  ASSERT_LT(pays_in, 100);
+  TempDir dir;
+  GameWorld game(dir.path());
+  field(game);
+  game.Frames(pays_in - 1);
+  ASSERT_EQ(game.Count(ob_boss_killhonor) + game.Count(ob_bosskillmineral), 1) << "the last one pays next frame";
+  game.world.GotoRoom(kRoomSet);
+  game.Frames(1);
+  EXPECT_EQ(gs.honor, 10);
+  EXPECT_EQ(gs.minemoney, 1000);
+  game.world.GotoRoom(kRoomKorea);
+  game.Frames(200);
+  EXPECT_EQ(gs.honor, 10);
+  EXPECT_EQ(gs.minemoney, 1000);
+}
+
 TEST(FieldJewel, ATouchPaysOneJewelOnce) {
   GameWorld game;
   gs.tutorial = 77;

@@ -13,6 +13,7 @@
 #include "common/widgets.h"
 #include "runtime/world.h"
 #include "state/game_state.h"
+#include "state/snapshot.h"
 
 namespace frog {
 
@@ -135,28 +136,50 @@ class BossChoice : public Choice {
   }
 };
 
-class HonourToken : public FlyingToken {
+// A boss's token lives in a snapshot file as well, and the field's loader brings it back from there. So it
+// pays only at its icon: one that flies out of a screen without its icon goes unpaid, to fly again on the
+// field. And one that pays leaves the file at once, from where this frame's save put it (the savers run
+// before the motion that took it to its icon), in case the field is left at the end of this frame.
+class RewardToken : public FlyingToken {
  public:
-  HonourToken() : FlyingToken(kHonourIconX, kHonourIconY) {}
+  void OnStep() override {
+    saved_x_ = x;
+    saved_y_ = y;
+    FlyingToken::OnStep();
+  }
+
+ protected:
+  using FlyingToken::FlyingToken;
+  void Lost() override { Remove(); }
+  void Paid() { ForgetSaved(world(), kind(), saved_x_, saved_y_); }
+
+ private:
+  double saved_x_ = 0, saved_y_ = 0;
+};
+
+class HonourToken : public RewardToken {
+ public:
+  HonourToken() : RewardToken(kHonourIconX, kHonourIconY) {}
   void OnCreate() override {
-    FlyingToken::OnCreate();
+    RewardToken::OnCreate();
     image_speed = 0;
   }
   void OnStep() override {
     angle += kTokenTurn;
-    FlyingToken::OnStep();
+    RewardToken::OnStep();
   }
   void OnDestroy() override {
     gs.honor += kHonourTokenWorth[frame() == 1 ? 1 : 0];
     Sfx(world(), "s_jew");
+    Paid();
   }
 };
 
-class MineralToken : public FlyingToken {
+class MineralToken : public RewardToken {
  public:
-  MineralToken() : FlyingToken(kMineralX, kMineralY) {}
+  MineralToken() : RewardToken(kMineralX, kMineralY) {}
   void OnCreate() override {
-    FlyingToken::OnCreate();
+    RewardToken::OnCreate();
     image_speed = kCoinAnimation;
   }
   void OnDestroy() override {
@@ -164,6 +187,7 @@ class MineralToken : public FlyingToken {
       if (world().FindSprite(look.sprite) == sprite) gs.minemoney += look.worth;
     }
     Sfx(world(), "moneysave");
+    Paid();
   }
 };
 

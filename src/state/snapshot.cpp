@@ -115,6 +115,24 @@ void LoadSnapshot(rt::World& world, rt::FileStore& files, rt::KindId kind) {
   file.Close();
 }
 
+void ForgetSaved(rt::World& world, rt::KindId kind, double x, double y) {
+  if (!world.has_files()) return;
+  const RowNames& names = NamesOf(kind);
+  rt::IniFile file = world.files().Open(names.file);
+  const int n = SnapshotCount(file.Read(kCountSection, names.count_key, 0));
+  int gone = -1;
+  for (int i = 0; i < n && gone < 0; ++i) {
+    if (file.Read(kPositionSection, PositionKey('x', i), 0) == x && file.Read(kPositionSection, PositionKey('y', i), 0) == y) gone = i;
+  }
+  if (gone < 0) return;
+  for (int i = gone; i + 1 < n; ++i) {
+    file.Write(kPositionSection, PositionKey('x', i), file.Read(kPositionSection, PositionKey('x', i + 1), 0));
+    file.Write(kPositionSection, PositionKey('y', i), file.Read(kPositionSection, PositionKey('y', i + 1), 0));
+  }
+  file.Write(kCountSection, names.count_key, n - 1);
+  file.Close();
+}
+
 void ClearFrogSnapshots(rt::FileStore& files) {
   for (const SnapshotRow& row : kSnapshotRows) {
     if (!kind::IsA(row.kind, kind::ob_anyfrog)) continue;

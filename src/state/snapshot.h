@@ -21,6 +21,11 @@ void SaveSnapshot(rt::World& world, rt::FileStore& files, rt::KindId kind);
 // each running its creation behaviour and marked to outlive room changes.
 void LoadSnapshot(rt::World& world, rt::FileStore& files, rt::KindId kind);
 
+// Takes the first instance that the kind's file keeps at (x, y) out of the file, the later ones moving up
+// one place: for a reward that paid where no saver runs, or after this frame's save, so that the field's
+// loader cannot bring it back to pay again. Nothing happens when the file keeps none there.
+void ForgetSaved(rt::World& world, rt::KindId kind, double x, double y);
+
 // The frogs' files with a count of 0, for the full reset in a room whose savers do not run.
 void ClearFrogSnapshots(rt::FileStore& files);
 
