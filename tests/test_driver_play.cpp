@@ -98,5 +98,33 @@ TEST(DriverPlay, BossTokensPayOnceAtTheirIconsAfterTripsToTheSettingsAndTheRanki
   }
 }
 
+// One field jewel is one jewel: tapped on the trade screen it is gone from its file too, so five trips
+// with it give one; under the page of the settings or the ranking page a tap does not reach it.
+TEST(DriverPlay, OneFieldJewelIsWorthOneJewelWhereverItIsTapped) {
+  const std::string tap = "press 470 220\nframes 1\nrelease\nframes 1\n";  // the jewel at (450, 200) is 40 wide
+  std::string trips, pages;
+  for (int i = 0; i < 5; ++i) trips += "goto trade\nframes 2\n" + tap + "goto r_korea\nframes 2\ndump state\n";
+  for (const char* room : {"set", "google"}) pages += std::string("goto ") + room + "\nframes 2\n" + tap + "dump state\n";
+  const struct {
+    const char* name;
+    std::string script;
+    std::vector<double> jew;
+  } cases[] = {
+      {"five trips to the trade screen", trips, {101, 101, 101, 101, 101}},
+      {"the pages, then the field", pages + "goto r_korea\nframes 2\n" + tap + "dump state\n" + trips,
+       {100, 100, 101, 101, 101, 101, 101, 101}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string save = dir / "save";
+    std::filesystem::create_directories(save);
+    WriteFile(save + "/jewjew.ini", Snapshot("jewjew", {{450, 200}}));
+    const GameRun r = RunGame("set tutorial 77\ngoto r_korea\nframes 1\n" + c.script, save, 7);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(StateValues(r, "jew"), c.jew);
+  }
+}
+
 }  // namespace
 }  // namespace frog

@@ -227,12 +227,18 @@ bool World::Touches(const Instance& inst, KindId kind) const {
   return false;
 }
 
+bool World::Touchable(const Instance& inst) const {
+  if (!inst.HasBox()) return false;
+  if (room_ < 0 || room_background_[static_cast<size_t>(room_)] == kNoSprite) return true;
+  return inst.depth <= def_.rooms[static_cast<size_t>(room_)].background_depth;
+}
+
 bool World::PressedOnThisFrame(const Instance& inst) const {
-  return press_frame_ == frame_ && frame_ != 0 && inst.HasBox() && inst.Box().Contains(press_x_, press_y_);
+  return press_frame_ == frame_ && frame_ != 0 && Touchable(inst) && inst.Box().Contains(press_x_, press_y_);
 }
 
 bool World::TouchPassedOver(const Instance& inst) const {
-  if (!pointer_down_ || sweep_frame_ != frame_ || !inst.HasBox()) return false;
+  if (!pointer_down_ || sweep_frame_ != frame_ || !Touchable(inst)) return false;
   // Clips the path to the box, one pair of sides at a time.
   const Rect b = inst.Box();
   double t0 = 0, t1 = 1;
@@ -382,7 +388,7 @@ void World::RunTouches() {
   }
   if (!pointer_down_) return;
   if (Instance* modal = Modal()) {
-    if (modal->HasBox() && modal->Box().Contains(pointer_x_, pointer_y_)) modal->OnHoldOn();
+    if (Touchable(*modal) && modal->Box().Contains(pointer_x_, pointer_y_)) modal->OnHoldOn();
     return;
   }
   sweep_frame_ = frame_;
@@ -391,7 +397,7 @@ void World::RunTouches() {
   sweep_x1_ = pointer_x_;
   sweep_y1_ = pointer_y_;
   EachActive([&](Instance& inst) {
-    if (inst.HasBox() && inst.Box().Contains(pointer_x_, pointer_y_)) inst.OnHoldOn();
+    if (Touchable(inst) && inst.Box().Contains(pointer_x_, pointer_y_)) inst.OnHoldOn();
   });
 }
 
@@ -401,7 +407,7 @@ void World::Deliver(const PointerEvent& ev) {
   if (ev.type == PointerEvent::Type::kMove || press == pointer_down_) return;  // one pointer: no second press
   pointer_down_ = press;
   const auto on = [this, press](Instance& inst) {
-    if (inst.HasBox() && inst.Box().Contains(pointer_x_, pointer_y_)) press ? inst.OnPressOn() : inst.OnReleaseOn();
+    if (Touchable(inst) && inst.Box().Contains(pointer_x_, pointer_y_)) press ? inst.OnPressOn() : inst.OnReleaseOn();
   };
   const auto anywhere = [press](Instance& inst) { press ? inst.OnPress() : inst.OnRelease(); };
   if (touch_is_modal_) {

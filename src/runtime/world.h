@@ -157,6 +157,9 @@ class World {
   // Touch. Events queue up and are delivered in the touch phase of the next frame.
   void QueuePointer(const PointerEvent& event) { pointer_queue_.push_back(event); }
   bool pointer_down() const { return pointer_down_; }
+  // A touch reaches an instance inside its box, unless the room's backdrop stands in front of it: a page
+  // that covers what walks in from another room takes the touches aimed at what it hides.
+  bool Touchable(const Instance& inst) const;
   // True when a touch went down in this frame's touch phase inside `inst`'s box (as the box is now).
   bool PressedOnThisFrame(const Instance& inst) const;
   // True while a touch is held and the finger's path in this frame (from where it was a frame ago, or
