@@ -126,5 +126,34 @@ TEST(DriverPlay, OneFieldJewelIsWorthOneJewelWhereverItIsTapped) {
   }
 }
 
+// A wizard at the mine strikes once a pass of its attack, 16 frames at half a frame a frame: 32 frames
+// between strikes, 65 each. Arrows hurt it and show its hurt look for a moment; the rhythm stays.
+TEST(DriverPlay, ArrowsDoNotSilenceABossAtTheMine) {
+  const auto damage = [](int arrows_every) {
+    TempDir dir;
+    const std::string save = dir / "save";
+    std::filesystem::create_directories(save);
+    WriteFile(save + "/wizard.ini", Snapshot("wizard", {{400, 420}}));  // in the mine's box
+    std::string script = "set tutorial 77\nset uplevel 4\nset hpmine 100000\ngoto r_korea\nframes 1\ndump state\n";
+    if (arrows_every == 0) {
+      script += "frames 300\n";
+    } else {
+      for (int f = 0; f < 300; f += arrows_every) {
+        script += "press ob_skillgo\nframes 1\nrelease\nframes " + std::to_string(arrows_every - 1) + "\n";
+      }
+    }
+    const GameRun r = RunGame(script + "dump state\ndump instances ob_wizard\n", save, 7);
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::vector<double> mine = StateValues(r, "hpmine");
+    const std::string wizard = Lines(r.out).back();
+    EXPECT_LT(NumberIn(wizard, "health1"), arrows_every == 0 ? 1301 : 1300 - 300 / arrows_every) << "every volley hit";
+    return mine.size() == 2 ? mine[0] - mine[1] : -1;
+  };
+  const double without = damage(0);
+  EXPECT_GE(without, 9 * 65);
+  EXPECT_LE(without, 10 * 65);
+  for (int every : {4, 8, 20}) EXPECT_EQ(damage(every), without) << "arrows every " << every << " frames";
+}
+
 }  // namespace
 }  // namespace frog

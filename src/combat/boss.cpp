@@ -42,8 +42,11 @@ class Boss : public Enemy {
     if (hspeed != 0 || vspeed != 0) heading_ = direction();
     if (w.Touches(*this, kind::ob_mine)) {
       hspeed = vspeed = 0;
-      SetSprite(attack_);
+      ShowLook(attack_);
       SetTimer(kBackToWalk, kBossRecover);
+      at_mine_ = true;
+    } else {
+      at_mine_ = false;
     }
     // One strike on every pass through the attack: the frame stands for two game frames at half speed.
     const bool at_strike = sprite == attack_ && frame() == row_->attack_frame;
@@ -64,13 +67,13 @@ class Boss : public Enemy {
 
   void OnTimer(int) override {
     hspeed = -kBossRecoverSpeed;
-    SetSprite(walk_);
+    ShowLook(walk_);
   }
 
   void HitByArrow() {
     world().Create(kind::ob_skillef, x, y);
     SetMotion(row_->hurt_speed, heading_);  // the way it was going, also when it stood at the mine
-    SetSprite(hurt_);
+    ShowLook(hurt_);
     SetTimer(kHurt, kBossRecover);
     Hurt(ArrowDamageNow());
   }
@@ -84,6 +87,16 @@ class Boss : public Enemy {
 
  private:
   static constexpr int kHurt = 0, kBackToWalk = 1;
+
+  // At the mine the attack goes on under a moment of another look (an arrow's hurt look, the walking look
+  // its timer puts up): back in the attack look it stands where it was, so the strikes keep their rhythm
+  // of the attack's frames over its speed. A boss that comes to the mine starts its attack afresh.
+  void ShowLook(rt::SpriteId look) {
+    if (sprite == attack_ && look != attack_) attack_place_ = image_index;
+    const bool resumes = look == attack_ && sprite != attack_ && at_mine_;
+    SetSprite(look);
+    if (resumes) image_index = attack_place_;
+  }
 
   void Die() {
     rt::World& w = world();
@@ -115,6 +128,8 @@ class Boss : public Enemy {
   const BossRow* row_ = nullptr;
   rt::SpriteId walk_ = rt::kNoSprite, attack_ = rt::kNoSprite, hurt_ = rt::kNoSprite;
   bool struck_ = false;
+  bool at_mine_ = false;       // touched the mine at its last step
+  double attack_place_ = 0;    // the attack's image_index when another look took over
   double heading_ = 180;
 };
 
