@@ -208,8 +208,9 @@ class MineralToken : public RewardToken {
 
 class BossText : public FloatingText {
  public:
-  void OnStep() override {
-    FloatingText::OnStep();
+  // Gone at once, before the drawing of the frame that made it, like the coin text.
+  void OnCreate() override {
+    FloatingText::OnCreate();
     if (xx < kCoinTextMinX) Remove();
   }
 
