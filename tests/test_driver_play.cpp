@@ -155,5 +155,31 @@ TEST(DriverPlay, ArrowsDoNotSilenceABossAtTheMine) {
   for (int every : {4, 8, 20}) EXPECT_EQ(damage(every), without) << "arrows every " << every << " frames";
 }
 
+// A level outside the table (a damaged save can hold any number) has no boss and no price: the boss
+// choice summons nothing, like the wave at such a level, and the ghost does nothing. Level 3 is the check.
+TEST(DriverPlay, LevelsOutsideTheTableSummonNothingAndTheGhostDoesNothing) {
+  const std::string tap_on = "frames 1\nrelease\nframes 2\n";
+  for (const char* level : {"10", "-1", "2.5", "3"}) {
+    SCOPED_TRACE(level);
+    const bool in_table = std::string(level) == "3";
+    TempDir dir;
+    const GameRun r = RunGame(std::string("set tutorial 77\nset uplevel ") + level + "\ngoto r_korea\nframes 2\n" +
+                                  "press ob_adventure\n" + tap_on + "press ob_bosschoice\n" + tap_on +
+                                  "dump instances ob_anyboss ob_startback\n"
+                                  "set honor 100000\nset levelupboss 20\ngoto trade\nframes 2\npress ob_ghost\n" + tap_on +
+                                  "dump instances ob_levelupsys ob_levelupbossalarm ob_leveluphonoralarm\ndump state\n",
+                              dir / "save", 7);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<std::string> lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 3u) << r.out;
+    EXPECT_EQ(Occurrences(lines[0], "\"kind\":\"ob_reptile\""), in_table ? 2 : 0) << lines[0];
+    EXPECT_EQ(Occurrences(lines[0], "\"kind\":"), in_table ? 4 : 0) << "the bosses and a start flash with each";
+    EXPECT_EQ(Occurrences(lines[1], "\"kind\":\"ob_levelupsys\""), in_table ? 1 : 0) << lines[1];
+    EXPECT_EQ(Occurrences(lines[1], "\"kind\":"), in_table ? 1 : 0) << "no notice either";
+    EXPECT_EQ(NumberIn(lines[2], "uplevel"), in_table ? 4 : std::stod(level));
+    EXPECT_EQ(NumberIn(lines[2], "honor"), in_table ? 100000 - 1300 : 100000);
+  }
+}
+
 }  // namespace
 }  // namespace frog

@@ -139,12 +139,14 @@ class BossChoice : public Choice {
   void OnPressOn() override {
     if (Refused()) return;
     rt::World& w = world();
-    const HeroLevel& level = LevelRow(gs.uplevel);
-    for (int i = 0; i < 2; ++i) {
-      const double bx = w.random().Real(kBossSpawnLeft, kBossSpawnRight);
-      const double by = w.random().Real(kBossSpawnTop, kBossSpawnBottom);
-      w.Create(level.boss, bx, by);
-      w.Create(kind::ob_startback, 0, 0);
+    // A level outside the table has no boss: like a wave at such a level, the summon brings nothing.
+    if (const HeroLevel* level = ExactLevelRow(gs.uplevel)) {
+      for (int i = 0; i < 2; ++i) {
+        const double bx = w.random().Real(kBossSpawnLeft, kBossSpawnRight);
+        const double by = w.random().Real(kBossSpawnTop, kBossSpawnBottom);
+        w.Create(level->boss, bx, by);
+        w.Create(kind::ob_startback, 0, 0);
+      }
     }
     Linger();
     w.RemoveAll(kind::ob_manychoice);
