@@ -2,9 +2,11 @@
 // hostile or odd value can and cannot make of the field.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -178,6 +180,32 @@ TEST(DriverPlay, LevelsOutsideTheTableSummonNothingAndTheGhostDoesNothing) {
     EXPECT_EQ(Occurrences(lines[1], "\"kind\":"), in_table ? 1 : 0) << "no notice either";
     EXPECT_EQ(NumberIn(lines[2], "uplevel"), in_table ? 4 : std::stod(level));
     EXPECT_EQ(NumberIn(lines[2], "honor"), in_table ? 100000 - 1300 : 100000);
+  }
+}
+
+// A coordinate of 1e308 is a finite number, but one step from it overflows: the field holds what a file
+// gives within 10,000 either way, so the monster walks, stays finite and is saved as a number.
+TEST(DriverPlay, HostileCoordinatesAreHeldToAFiniteRange) {
+  TempDir dir;
+  const std::string save = dir / "save";
+  std::filesystem::create_directories(save);
+  WriteFile(save + "/flyz.ini", Snapshot("flyz", {{1e308, 1e308}, {-1e308, -1e308}}));
+  WriteFile(save + "/jewjew.ini", Snapshot("jewjew", {{1e308, -1e308}}));
+  const GameRun r = RunGame("set tutorial 77\ngoto r_korea\nframes 30\ndump instances ob_flyz ob_jewjew\n", save, 7);
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string line = Lines(r.out).at(0);
+  EXPECT_EQ(line.find("null"), std::string::npos) << line;
+  EXPECT_EQ(Occurrences(line, "\"kind\":"), 3) << line;
+  for (std::size_t at = line.find("\"x\":"); at != std::string::npos; at = line.find("\"x\":", at + 1)) {
+    const double x = NumberIn(line.substr(at), "x"), y = NumberIn(line.substr(at), "y");
+    EXPECT_LE(std::abs(x), 10000 + 30 * 2.5) << line.substr(at, 60);
+    EXPECT_LE(std::abs(y), 10000 + 30 * 2.5) << line.substr(at, 60);
+  }
+  for (const char* file : {"/flyz.ini", "/jewjew.ini"}) {
+    std::ifstream in(save + file);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+    EXPECT_EQ(text.find("nan"), std::string::npos) << text;
   }
 }
 

@@ -41,7 +41,7 @@ std::vector<Spot> Spots(rt::World& world, rt::KindId kind) {
 }
 
 // Positions that a careless number format would not bring back.
-const Spot kPlaces[] = {{0.1 + 0.2, 470}, {123.456789012345, -3.5e-7}, {959.999999999, 1e6}};
+const Spot kPlaces[] = {{0.1 + 0.2, 470}, {123.456789012345, -3.5e-7}, {959.999999999, 9999.87654321}};
 
 TEST(Snapshot, FrogsTokensAndJewelsComeBackWhereTheyStoodAfterRoomsAndARestart) {
   TempDir dir;
@@ -203,6 +203,7 @@ TEST(Snapshot, DamagedAndHostileFilesLoadBoundedCounts) {
       {"inf", "[inst_num]\nob_frog_num=inf\n", 0, {}},
       {"fractional", "[inst_num]\nob_frog_num=2.4\n[position]\nx0=7\ny0=8\n", 2, {7, 8}},
       {"bad coordinates", "[inst_num]\nob_frog_num=1\n[position]\nx0=nan\ny0=1e999\n", 1, {0, 0}},
+      {"far coordinates", "[inst_num]\nob_frog_num=1\n[position]\nx0=1e308\ny0=-12345.5\n", 1, {10000, -10000}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
