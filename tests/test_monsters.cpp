@@ -140,16 +140,34 @@ TEST_F(Monsters, ABurningMonsterSlowsLosesHealthAndDiesTheFrameAfter) {
   }
 }
 
-TEST_F(Monsters, ACoinTextMadeLeftOf220ShowsNothingButTheCoinStillPays) {
-  rt::Instance* m = Make(ob_fly2, 150, 420);
-  SetHealth(m, -1);
-  gs.minemoney = 0;
-  Frames(1);
-  EXPECT_EQ(Count(ob_manytext2), 1);
-  Frames(1);
-  EXPECT_EQ(Count(ob_manytext2), 0);
-  Frames(100);
-  EXPECT_EQ(gs.minemoney, 550);
+// A reward text made left of x 220 is never drawn, not even in the frame of the kill that made it; what
+// the kill drops still pays. Made at 220 or right of it, it shows from that frame.
+TEST_F(Monsters, RewardTextsMadeLeftOf220ShowNothingButTheDropsStillPay) {
+  const struct {
+    rt::KindId kind;
+    double x;  // the coin text stands 10 right of its monster, the boss's text where the boss stood
+    const char* text;
+    bool shown;
+    double minemoney;
+  } cases[] = {
+      {ob_fly2, 150, "+550개", false, 550},   {ob_fly2, 209.5, "+550개", false, 550},
+      {ob_fly2, 210, "+550개", true, 550},    {ob_mushroom, 219.5, "+1만개", false, 10000},
+      {ob_mushroom, 220, "+1만개", true, 10000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(world_.KindName(c.kind)) + " at " + std::to_string(c.x));
+    gs = GameState{};
+    gs.tutorial = 77;
+    Enter();
+    SetHealth(Make(c.kind, c.x, 420), -1);
+    gs.minemoney = 0;
+    Frames(1);
+    EXPECT_EQ(TextsSaying(c.text).size(), c.shown ? 1u : 0u) << "in the frame of the kill";
+    Frames(1);
+    EXPECT_EQ(TextsSaying(c.text).size(), c.shown ? 1u : 0u);
+    Frames(200);
+    EXPECT_EQ(gs.minemoney, c.minemoney);
+  }
 }
 
 TEST(DamageTables, TheLevelsEndsAndTheirNearestReading) {

@@ -42,7 +42,7 @@ std::vector<Spot> Spots(rt::World& world, rt::KindId kind) {
 }
 
 // Positions that a careless number format would not bring back.
-const Spot kPlaces[] = {{0.1 + 0.2, 470}, {123.456789012345, -3.5e-7}, {959.999999999, 1e6}};
+const Spot kPlaces[] = {{0.1 + 0.2, 470}, {123.456789012345, -3.5e-7}, {959.999999999, 9999.87654321}};
 
 TEST(Snapshot, FrogsTokensAndJewelsComeBackWhereTheyStoodAfterRoomsAndARestart) {
   TempDir dir;
@@ -204,6 +204,7 @@ TEST(Snapshot, DamagedAndHostileFilesLoadBoundedCounts) {
       {"inf", "[inst_num]\nob_frog_num=inf\n", 0, {}},
       {"fractional", "[inst_num]\nob_frog_num=2.4\n[position]\nx0=7\ny0=8\n", 2, {7, 8}},
       {"bad coordinates", "[inst_num]\nob_frog_num=1\n[position]\nx0=nan\ny0=1e999\n", 1, {0, 0}},
+      {"far coordinates", "[inst_num]\nob_frog_num=1\n[position]\nx0=1e308\ny0=-12345.5\n", 1, {10000, -10000}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -241,6 +242,40 @@ TEST(SnapshotCount, AWholeNumberWithinTheLimit) {
   } cases[] = {{0, 0}, {3, 3}, {2.4, 2}, {2.6, 3}, {-1, 0}, {-inf, 0}, {nan, 0}, {inf, kMaxSnapshotCount},
                {1e9, kMaxSnapshotCount}, {kMaxSnapshotCount, kMaxSnapshotCount}, {1000, 1000}};
   for (const auto& c : cases) EXPECT_EQ(SnapshotCount(c.stored), c.count) << c.stored;
+}
+
+// The savers run before the frame's motion: a token that reaches its icon in the frame the field is left
+// was saved in that frame, and must not come back to pay again.
+TEST(Snapshot, ATokenThatPaidInTheFrameTheFieldWasLeftStaysPaid) {
+  const auto field = [](GameWorld& game) {
+    gs.tutorial = 77;
+    game.Enter(kRoomKorea);
+    game.world.Create(ob_boss_killhonor, 600, 200);
+    game.world.Create(ob_bosskillmineral, 500, 200);
+  };
+  int pays_in = 0;  // the frame in which both have paid
+  {
+    GameWorld probe;
+    field(probe);
+    while (probe.Count(ob_boss_killhonor) + probe.Count(ob_bosskillmineral) > 0 && pays_in < 100) {
+      probe.Frames(1);
+      ++pays_in;
+    }
+  }
+  ASSERT_LT(pays_in, 100);
+  TempDir dir;
+  GameWorld game(dir.path());
+  field(game);
+  game.Frames(pays_in - 1);
+  ASSERT_EQ(game.Count(ob_boss_killhonor) + game.Count(ob_bosskillmineral), 1) << "the last one pays next frame";
+  game.world.GotoRoom(kRoomSet);
+  game.Frames(1);
+  EXPECT_EQ(gs.honor, 10);
+  EXPECT_EQ(gs.minemoney, 1000);
+  game.world.GotoRoom(kRoomKorea);
+  game.Frames(200);
+  EXPECT_EQ(gs.honor, 10);
+  EXPECT_EQ(gs.minemoney, 1000);
 }
 
 TEST(FieldJewel, ATouchPaysOneJewelOnce) {

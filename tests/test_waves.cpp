@@ -171,20 +171,21 @@ TEST_F(Clock, TheTickCountsPlayTimeAndSongAndPutsUpTheIncome) {
   struct Case {
     const char* name;
     double uplevel, levelupboss, frogsinglevel, frogsing, sound;
-    int sleep_items;
+    int sleep_items;  // the fifth one made croaks, as a sleep item does
     double play, song;  // after one tick
     bool text;
   } cases[] = {
-      {"counts", 0, 0, 0, 10, 0, 0, 1, 1, true},
-      {"sound off: no croak, no song", 0, 0, 0, 10, 1, 0, 1, 0, true},
-      {"song at its cap", 0, 0, 0, 60, 0, 0, 1, 0, true},
-      {"last song level", 0, 0, 6, 10, 0, 0, 1, 0, true},
-      {"hero at 9: no play time", 9, 0, 0, 10, 0, 0, 0, 1, true},
-      {"level 8 boss beaten", 8, 9, 0, 10, 0, 0, 0, 1, true},
-      {"five sleep items: no text", 0, 0, 0, 10, 0, 5, 1, 1, false},
+      {"croaking: counts", 0, 0, 0, 10, 0, 5, 1, 1, false},
+      {"sound off: no croak, no song", 0, 0, 0, 10, 1, 5, 1, 0, false},
+      {"awake frogs do not sing", 0, 0, 0, 10, 0, 4, 1, 0, true},
+      {"song at its cap", 0, 0, 0, 60, 0, 5, 1, 0, false},
+      {"last song level", 0, 0, 6, 10, 0, 5, 1, 0, false},
+      {"hero at 9: no play time", 9, 0, 0, 10, 0, 0, 0, 0, true},
+      {"level 8 boss beaten", 8, 9, 0, 10, 0, 0, 0, 0, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    Frames(61);  // the croak of the case before is over and forgotten
     gs = GameState{};
     gs.tutorial = tutorial::kFinished;
     gs.uplevel = c.uplevel;
@@ -198,11 +199,55 @@ TEST_F(Clock, TheTickCountsPlayTimeAndSongAndPutsUpTheIncome) {
     const GameState before = gs;
     Frames(29);
     EXPECT_EQ(gs.heroachive, before.heroachive);
-    if (c.sound == 0) world_.PlaySound("frogcoak");  // a croak under way at the tick
     Frames(1);
     EXPECT_EQ(gs.heroachive - before.heroachive, c.play);
     EXPECT_EQ(gs.frogsing - before.frogsing, c.song);
     EXPECT_EQ(Count(ob_frogmoneytext), c.text ? 1 : 0);
+  }
+}
+
+// The croak (14 frames) sounds at every leaf drop (every 60 frames) while five sleep items lie, and the
+// drop may come before or after the tick in a frame: the song still grows by one every second.
+TEST_F(Clock, FrogSongGrowsOnceASecondWhileTheSleepingFrogsCroak) {
+  struct Case {
+    const char* name;
+    bool clock_after_dropper;
+    int dropper_late;  // frames between the clock's start and the dropper's
+    double sound;
+    double song;  // after 60 seconds
+  } cases[] = {
+      {"the room's order: the clock ticks before the drop", false, 0, 0, 60},
+      {"the clock after the dropper", true, 0, 0, 60},
+      {"drops half a second off the ticks", false, 15, 0, 60},
+      {"sound off: the frogs make no croak", false, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gs = GameState{};
+    gs.tutorial = 77;
+    gs.frogsinglevel = 1;
+    gs.frogsing = 0;
+    gs.sound = c.sound;
+    Enter();
+    for (int i = 0; i < 5; ++i) world_.Create(ob_frogsleep, 300 + 40 * i, 470);
+    Frames(c.dropper_late);
+    world_.Create(ob_leafsys, 0, 0);
+    if (c.clock_after_dropper) {
+      world_.RemoveAll(ob_mineral);
+      world_.Create(ob_mineral, 280, 514);
+    }
+    Frames(60);  // the sleep items' own croak is long past
+    const double start = gs.frogsing;
+    Frames(1800);
+    EXPECT_EQ(gs.frogsing - start, c.song);
+    if (c.sound == 1) continue;
+    // Gathered below five, the frogs wake at the next leaf and stop singing within two seconds.
+    world_.RemoveAll(ob_frogsleep);
+    Frames(60);
+    const double awake = gs.frogsing;
+    EXPECT_LE(awake - start - c.song, 2);
+    Frames(600);
+    EXPECT_EQ(gs.frogsing, awake);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "state/boss_tables.h"
 #include "state/game_state.h"
 #include "state/hero_levels.h"
+#include "state/snapshot.h"
 #include "state/sound.h"
 
 namespace frog {
@@ -42,8 +43,11 @@ class Boss : public Enemy {
     if (hspeed != 0 || vspeed != 0) heading_ = direction();
     if (w.Touches(*this, kind::ob_mine)) {
       hspeed = vspeed = 0;
-      SetSprite(attack_);
+      ShowLook(attack_);
       SetTimer(kBackToWalk, kBossRecover);
+      at_mine_ = true;
+    } else {
+      at_mine_ = false;
     }
     // One strike on every pass through the attack: the frame stands for two game frames at half speed.
     const bool at_strike = sprite == attack_ && frame() == row_->attack_frame;
@@ -64,13 +68,13 @@ class Boss : public Enemy {
 
   void OnTimer(int) override {
     hspeed = -kBossRecoverSpeed;
-    SetSprite(walk_);
+    ShowLook(walk_);
   }
 
   void HitByArrow() {
     world().Create(kind::ob_skillef, x, y);
     SetMotion(row_->hurt_speed, heading_);  // the way it was going, also when it stood at the mine
-    SetSprite(hurt_);
+    ShowLook(hurt_);
     SetTimer(kHurt, kBossRecover);
     Hurt(ArrowDamageNow());
   }
@@ -84,6 +88,16 @@ class Boss : public Enemy {
 
  private:
   static constexpr int kHurt = 0, kBackToWalk = 1;
+
+  // At the mine the attack goes on under a moment of another look (an arrow's hurt look, the walking look
+  // its timer puts up): back in the attack look it stands where it was, so the strikes keep their rhythm
+  // of the attack's frames over its speed. A boss that comes to the mine starts its attack afresh.
+  void ShowLook(rt::SpriteId look) {
+    if (sprite == attack_ && look != attack_) attack_place_ = image_index;
+    const bool resumes = look == attack_ && sprite != attack_ && at_mine_;
+    SetSprite(look);
+    if (resumes) image_index = attack_place_;
+  }
 
   void Die() {
     rt::World& w = world();
@@ -115,6 +129,8 @@ class Boss : public Enemy {
   const BossRow* row_ = nullptr;
   rt::SpriteId walk_ = rt::kNoSprite, attack_ = rt::kNoSprite, hurt_ = rt::kNoSprite;
   bool struck_ = false;
+  bool at_mine_ = false;       // touched the mine at its last step
+  double attack_place_ = 0;    // the attack's image_index when another look took over
   double heading_ = 180;
 };
 
@@ -124,40 +140,64 @@ class BossChoice : public Choice {
   void OnPressOn() override {
     if (Refused()) return;
     rt::World& w = world();
-    const HeroLevel& level = LevelRow(gs.uplevel);
-    for (int i = 0; i < 2; ++i) {
-      const double bx = w.random().Real(kBossSpawnLeft, kBossSpawnRight);
-      const double by = w.random().Real(kBossSpawnTop, kBossSpawnBottom);
-      w.Create(level.boss, bx, by);
-      w.Create(kind::ob_startback, 0, 0);
+    // A level outside the table has no boss: like a wave at such a level, the summon brings nothing.
+    if (const HeroLevel* level = ExactLevelRow(gs.uplevel)) {
+      for (int i = 0; i < 2; ++i) {
+        const double bx = w.random().Real(kBossSpawnLeft, kBossSpawnRight);
+        const double by = w.random().Real(kBossSpawnTop, kBossSpawnBottom);
+        w.Create(level->boss, bx, by);
+        w.Create(kind::ob_startback, 0, 0);
+      }
     }
     Linger();
     w.RemoveAll(kind::ob_manychoice);
   }
 };
 
-class HonourToken : public FlyingToken {
+// A boss's token lives in a snapshot file as well, and the field's loader brings it back from there. So it
+// pays only at its icon: one that flies out of a screen without its icon goes unpaid, to fly again on the
+// field. And one that pays leaves the file at once, from where this frame's save put it (the savers run
+// before the motion that took it to its icon), in case the field is left at the end of this frame.
+class RewardToken : public FlyingToken {
  public:
-  HonourToken() : FlyingToken(kHonourIconX, kHonourIconY) {}
+  void OnStep() override {
+    saved_x_ = x;
+    saved_y_ = y;
+    FlyingToken::OnStep();
+  }
+
+ protected:
+  using FlyingToken::FlyingToken;
+  void Lost() override { Remove(); }
+  void Paid() { ForgetSaved(world(), kind(), saved_x_, saved_y_); }
+
+ private:
+  double saved_x_ = 0, saved_y_ = 0;
+};
+
+class HonourToken : public RewardToken {
+ public:
+  HonourToken() : RewardToken(kHonourIconX, kHonourIconY) {}
   void OnCreate() override {
-    FlyingToken::OnCreate();
+    RewardToken::OnCreate();
     image_speed = 0;
   }
   void OnStep() override {
     angle += kTokenTurn;
-    FlyingToken::OnStep();
+    RewardToken::OnStep();
   }
   void OnDestroy() override {
     gs.honor += kHonourTokenWorth[frame() == 1 ? 1 : 0];
     Sfx(world(), "s_jew");
+    Paid();
   }
 };
 
-class MineralToken : public FlyingToken {
+class MineralToken : public RewardToken {
  public:
-  MineralToken() : FlyingToken(kMineralX, kMineralY) {}
+  MineralToken() : RewardToken(kMineralX, kMineralY) {}
   void OnCreate() override {
-    FlyingToken::OnCreate();
+    RewardToken::OnCreate();
     image_speed = kCoinAnimation;
   }
   void OnDestroy() override {
@@ -165,13 +205,15 @@ class MineralToken : public FlyingToken {
       if (world().FindSprite(look.sprite) == sprite) gs.minemoney += look.worth;
     }
     Sfx(world(), "moneysave");
+    Paid();
   }
 };
 
 class BossText : public FloatingText {
  public:
-  void OnStep() override {
-    FloatingText::OnStep();
+  // Gone at once, before the drawing of the frame that made it, like the coin text.
+  void OnCreate() override {
+    FloatingText::OnCreate();
     if (xx < kCoinTextMinX) Remove();
   }
 

@@ -21,8 +21,7 @@ class FlyingToken : public rt::Instance {
       sent_ = true;
       MoveTowards(target_x_, target_y_, kCoinFlight);
     }
-    // One that missed its icon (a room without it) still pays once it is out of sight.
-    if (sent_ && (y > kLostBelow || x < kLostLeft || x > kLostRight)) Destroy();
+    if (sent_ && (y > kLostBelow || x < kLostLeft || x > kLostRight)) Lost();
   }
   void DumpValues(rt::NamedValues& out) const override { out.insert(out.end(), {{"yy", yy}, {"yyy", yyy}}); }
 
@@ -30,6 +29,8 @@ class FlyingToken : public rt::Instance {
 
  protected:
   FlyingToken(double target_x, double target_y) : target_x_(target_x), target_y_(target_y) {}
+  // Out of sight without having met its icon. A coin still pays: nothing brings it back.
+  virtual void Lost() { Destroy(); }
 
  private:
   static constexpr double kLostBelow = 620, kLostLeft = -60, kLostRight = 1020;

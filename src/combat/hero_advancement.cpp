@@ -47,7 +47,9 @@ class Ghost : public rt::Instance {
   void OnStep() override { image_index = gs.index; }
 
   // Only the current level's conditions count, and each notice shows at most once a touch.
+  // A level outside the table (a damaged save's 10, -1 or 2.5) has no price and no next level: nothing.
   void OnPressOn() override {
+    if (!ExactLevelRow(gs.uplevel)) return;
     const std::size_t k = LevelNow();
     if (k == kTopLevel) return;
     rt::World& w = world();

@@ -92,9 +92,7 @@ class CoinText : public FloatingText {
   void OnCreate() override {
     row_ = &RowOf(kMonsters, &MonsterRow::coin_text, kind());
     FloatingText::OnCreate();
-  }
-  void OnStep() override {
-    FloatingText::OnStep();
+    // Gone at once: made in a frame's steps, it would get no step of its own before that frame's drawing.
     if (xx < kCoinTextMinX) Remove();
   }
 

@@ -5,10 +5,11 @@
 #include <array>
 
 #include "common/kinds.h"
+#include "state/frog_rows.h"
 
 namespace frog::frogs {
 
-inline constexpr double kFirstLeaves = 30, kLeafEvery = 60;
+inline constexpr double kFirstLeaves = 30;  // the cadence after it, kLeafEvery, is in state/frog_rows.h
 inline constexpr int kLeavesPerDrop = 2;
 inline constexpr double kLeafLeft = 100, kLeafRight = 960;
 inline constexpr double kFirstSleepItem = 180, kSleepItemEvery = 720;

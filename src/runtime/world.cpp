@@ -52,7 +52,13 @@ SpriteId World::FindSprite(std::string_view name) const { return assets_.FindSpr
 
 void World::PlaySound(const std::string& name, bool loop) {
   if (record_sounds_) started_sounds_.push_back(name);
+  last_started_[name] = frame_;
   audio_.Play(name, loop);
+}
+
+bool World::SoundStartedWithin(const std::string& name, std::uint64_t frames) const {
+  const auto found = last_started_.find(name);
+  return found != last_started_.end() && frame_ - found->second <= frames;
 }
 
 std::vector<std::string> World::TakeStartedSounds() {
@@ -221,12 +227,18 @@ bool World::Touches(const Instance& inst, KindId kind) const {
   return false;
 }
 
+bool World::Touchable(const Instance& inst) const {
+  if (!inst.HasBox()) return false;
+  if (room_ < 0 || room_background_[static_cast<size_t>(room_)] == kNoSprite) return true;
+  return inst.depth <= def_.rooms[static_cast<size_t>(room_)].background_depth;
+}
+
 bool World::PressedOnThisFrame(const Instance& inst) const {
-  return press_frame_ == frame_ && frame_ != 0 && inst.HasBox() && inst.Box().Contains(press_x_, press_y_);
+  return press_frame_ == frame_ && frame_ != 0 && Touchable(inst) && inst.Box().Contains(press_x_, press_y_);
 }
 
 bool World::TouchPassedOver(const Instance& inst) const {
-  if (!pointer_down_ || sweep_frame_ != frame_ || !inst.HasBox()) return false;
+  if (!pointer_down_ || sweep_frame_ != frame_ || !Touchable(inst)) return false;
   // Clips the path to the box, one pair of sides at a time.
   const Rect b = inst.Box();
   double t0 = 0, t1 = 1;
@@ -376,7 +388,7 @@ void World::RunTouches() {
   }
   if (!pointer_down_) return;
   if (Instance* modal = Modal()) {
-    if (modal->HasBox() && modal->Box().Contains(pointer_x_, pointer_y_)) modal->OnHoldOn();
+    if (Touchable(*modal) && modal->Box().Contains(pointer_x_, pointer_y_)) modal->OnHoldOn();
     return;
   }
   sweep_frame_ = frame_;
@@ -385,7 +397,7 @@ void World::RunTouches() {
   sweep_x1_ = pointer_x_;
   sweep_y1_ = pointer_y_;
   EachActive([&](Instance& inst) {
-    if (inst.HasBox() && inst.Box().Contains(pointer_x_, pointer_y_)) inst.OnHoldOn();
+    if (Touchable(inst) && inst.Box().Contains(pointer_x_, pointer_y_)) inst.OnHoldOn();
   });
 }
 
@@ -395,7 +407,7 @@ void World::Deliver(const PointerEvent& ev) {
   if (ev.type == PointerEvent::Type::kMove || press == pointer_down_) return;  // one pointer: no second press
   pointer_down_ = press;
   const auto on = [this, press](Instance& inst) {
-    if (inst.HasBox() && inst.Box().Contains(pointer_x_, pointer_y_)) press ? inst.OnPressOn() : inst.OnReleaseOn();
+    if (Touchable(inst) && inst.Box().Contains(pointer_x_, pointer_y_)) press ? inst.OnPressOn() : inst.OnReleaseOn();
   };
   const auto anywhere = [press](Instance& inst) { press ? inst.OnPress() : inst.OnRelease(); };
   if (touch_is_modal_) {

@@ -157,6 +157,9 @@ class World {
   // Touch. Events queue up and are delivered in the touch phase of the next frame.
   void QueuePointer(const PointerEvent& event) { pointer_queue_.push_back(event); }
   bool pointer_down() const { return pointer_down_; }
+  // A touch reaches an instance inside its box, unless the room's backdrop stands in front of it: a page
+  // that covers what walks in from another room takes the touches aimed at what it hides.
+  bool Touchable(const Instance& inst) const;
   // True when a touch went down in this frame's touch phase inside `inst`'s box (as the box is now).
   bool PressedOnThisFrame(const Instance& inst) const;
   // True while a touch is held and the finger's path in this frame (from where it was a frame ago, or
@@ -184,6 +187,9 @@ class World {
   Platform& platform() { return *platform_; }
   void SetPlatform(Platform* platform);
   void PlaySound(const std::string& name, bool loop = false);
+  // True when a copy of the sound was started in this frame or in the `frames` frames before it, however
+  // short the sound and whoever started it, before or after the asker in the frame.
+  bool SoundStartedWithin(const std::string& name, std::uint64_t frames) const;
   // The started sounds are recorded only for those who read them (the driver, tests); interactive
   // play would otherwise grow the record for hours.
   void RecordSounds(bool on) { record_sounds_ = on; }
@@ -257,6 +263,7 @@ class World {
   };
   std::vector<ContactPair> contact_pairs_;
   std::vector<std::string> started_sounds_;
+  std::unordered_map<std::string, std::uint64_t> last_started_;  // the frame each sound last began
   bool record_sounds_ = false;
   Services* services_ = nullptr;
   std::vector<ServiceAnswer> answers_;

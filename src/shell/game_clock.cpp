@@ -1,5 +1,6 @@
 // The main field's one-second clock on the mineral icon, and the frogs' income text it puts up.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,13 @@ constexpr double kLastTimedLevel = 8;  // play time counts up to the hero's and 
 constexpr int kSleepItemsThatSilence = 5;
 constexpr double kTextLeft = 10, kTextRight = 200, kTextTop = 380, kTextBottom = 420;
 
+// The sleeping frogs croak at every leaf drop. The croak is shorter than the time between drops and may
+// begin after the clock in the frame of a tick, so "the croak is playing" alone would almost never hold
+// at a tick: the frogs count as croaking from a croak's start until the next drop is due.
+bool FrogsCroak(rt::World& w) {
+  return w.audio().IsPlaying("frogcoak") || w.SoundStartedWithin("frogcoak", static_cast<std::uint64_t>(frogs::kLeafEvery));
+}
+
 class GameClock : public rt::Instance {
  public:
   void OnCreate() override { SetTimer(0, kSecond); }
@@ -31,7 +39,7 @@ class GameClock : public rt::Instance {
   void OnTimer(int) override {
     rt::World& w = world();
     const double cap = LevelRow(kFrogSongCaps, gs.frogsinglevel);
-    if (cap != kNoCounting && w.audio().IsPlaying("frogcoak") && gs.frogsing < cap - rt::kTolerance) gs.frogsing += 1;
+    if (cap != kNoCounting && FrogsCroak(w) && gs.frogsing < cap - rt::kTolerance) gs.frogsing += 1;
     if (rt::AtMost(gs.uplevel, kLastTimedLevel) && rt::AtMost(gs.levelupboss, kLastTimedLevel)) gs.heroachive += 1;
     SetTimer(0, kSecond);
     if (w.Count(kind::ob_frogsleep) < kSleepItemsThatSilence) {

@@ -18,6 +18,9 @@ struct FrogRow {
   double income_rate;  // what the clock's income text counts for each frog; 7000, not 7500, for ob_frog5
 };
 
+// Frames between leaf drops. The sleeping frogs croak at each, and the clock counts their song by it.
+inline constexpr double kLeafEvery = 60;
+
 inline constexpr int kFrogKinds = kind::MemberCount(kind::ob_anyfrog);
 inline constexpr std::array<FrogRow, kFrogKinds> kFrogs = {{
     {kind::ob_frog, 0.4, kind::ob_frogmoney1, 150, 0.25, 150},

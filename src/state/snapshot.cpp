@@ -46,6 +46,11 @@ const std::string& PositionKey(char axis, int i) {
   return keys[axis == 'y'][static_cast<size_t>(i)];
 }
 
+// A coordinate as the loader places it: 0 when missing or no finite number, within the bound otherwise.
+double ReadPlace(const rt::IniFile& file, char axis, int i) {
+  return std::clamp(file.Read(kPositionSection, PositionKey(axis, i), 0), -kMostSnapshotCoordinate, kMostSnapshotCoordinate);
+}
+
 template <class Each>
 void EachRowOf(SnapshotPair pair, Each&& each) {
   for (const SnapshotRow& row : kSnapshotRows) {
@@ -108,10 +113,26 @@ void LoadSnapshot(rt::World& world, rt::FileStore& files, rt::KindId kind) {
   rt::IniFile file = files.Open(names.file);
   const int n = SnapshotCount(file.Read(kCountSection, names.count_key, 0));
   for (int i = 0; i < n; ++i) {
-    const double x = file.Read(kPositionSection, PositionKey('x', i), 0);
-    const double y = file.Read(kPositionSection, PositionKey('y', i), 0);
-    world.Create(kind, x, y)->persistent = true;
+    world.Create(kind, ReadPlace(file, 'x', i), ReadPlace(file, 'y', i))->persistent = true;
   }
+  file.Close();
+}
+
+void ForgetSaved(rt::World& world, rt::KindId kind, double x, double y) {
+  if (!world.has_files()) return;
+  const RowNames& names = NamesOf(kind);
+  rt::IniFile file = world.files().Open(names.file);
+  const int n = SnapshotCount(file.Read(kCountSection, names.count_key, 0));
+  int gone = -1;
+  for (int i = 0; i < n && gone < 0; ++i) {
+    if (ReadPlace(file, 'x', i) == x && ReadPlace(file, 'y', i) == y) gone = i;
+  }
+  if (gone < 0) return;
+  for (int i = gone; i + 1 < n; ++i) {
+    file.Write(kPositionSection, PositionKey('x', i), file.Read(kPositionSection, PositionKey('x', i + 1), 0));
+    file.Write(kPositionSection, PositionKey('y', i), file.Read(kPositionSection, PositionKey('y', i + 1), 0));
+  }
+  file.Write(kCountSection, names.count_key, n - 1);
   file.Close();
 }
 

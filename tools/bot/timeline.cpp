@@ -72,6 +72,9 @@ void Timeline::Observe(const Look& look, long long frames_played) {
   if (value("partyachive") >= 5) FirstClaimable("dance parties (5, repeatable)", now);
   if (value("frogaddachive") >= 30) FirstClaimable("frog merges (30, repeatable)", now);
   if (value("sugarpotatoachive") >= 20) FirstClaimable("sleep items (20, repeatable)", now);
+  const double sung = value("frogsing");
+  if (last_song_ >= 0 && sung > last_song_) song_seconds_ += sung - last_song_;
+  if (sung >= 0) last_song_ = sung;
   const int song = static_cast<int>(value("frogsinglevel"));
   if (song >= 0 && song < 6 && value("frogsing") >= kSong[song]) {
     FirstClaimable("frog song " + std::to_string(song + 1) + " of 6", now);
@@ -186,12 +189,21 @@ std::string Feel(const Timeline& t, const std::vector<std::pair<int, double>>& s
     for (std::size_t i = 0; i < never.size(); ++i) md << (i ? ", " : "") << never[i];
     md << ".";
     if (std::find(never.begin(), never.end(), "frog song 2 of 6") != never.end()) {
-      md << " The frog-song count grows only while the frogs croak, and they croak only while five or more sleep "
-            "items lie on the field, that is while the frogs are asleep and earn nothing: a player who gathers the "
-            "sleep items to keep the frogs earning never sees this achievement move.";
+      md << " The frog-song count grows a second for every second the frogs croak, and they croak only while five "
+            "or more sleep items lie on the field, that is while the frogs are asleep and earn nothing: this player, "
+            "who gathers the sleep items to keep the frogs earning, heard them for "
+         << std::llround(t.song_seconds()) << " s in the whole game, against the 300 s of the second tier.";
     }
     md << "\n";
   }
+  md << "- **Why the frog-song card used to be stuck in every game:** the count was taken only at the clock's "
+        "tick, and the croak, under half a second at each leaf drop and begun after the tick in the same frame, had "
+        "always ended by the next one, so the count never grew, not even for a player who let the frogs sleep. The "
+        "clock now counts the frogs as croaking from a croak until the next leaf is due, and the count grows once a "
+        "second while they sleep"
+     << (t.song_seconds() < 300 ? "; in this game it is the player's gathering that keeps the card at its first tier"
+                                : "")
+     << ".\n";
   return md.str();
 }
 

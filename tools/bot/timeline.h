@@ -44,6 +44,8 @@ class Timeline {
   const std::map<int, int>& waves_by_level() const { return waves_by_level_; }
   const std::map<int, std::vector<double>>& boss_fights() const { return boss_fights_; }
   const std::map<std::string, Moment>& firsts() const { return firsts_; }
+  // Seconds of frog song counted in the whole game (claims set the count back to 0; they are not undone).
+  double song_seconds() const { return song_seconds_; }
   // Free text for the end of the report: what the figures mean, added by whoever runs the report.
   void AddNote(const std::string& text) { notes_ += text; }
   const std::string& notes() const { return notes_; }
@@ -61,6 +63,7 @@ class Timeline {
   std::map<int, int> explosions_by_level_, waves_by_level_;
   std::map<int, std::vector<double>> boss_fights_;
   std::map<std::string, Moment> firsts_;
+  double song_seconds_ = 0, last_song_ = -1;
   std::string notes_;
 };
 
