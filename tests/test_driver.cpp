@@ -13,6 +13,7 @@
 
 #include "game_world.h"
 #include "runtime/file_store.h"
+#include "state/progress_file.h"
 
 namespace frog {
 namespace {
@@ -142,7 +143,15 @@ TEST(DriverTest, OpenFailingForAPassingReasonLeavesTheFileInPlace) {
   if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs strace";
   if (testing::kSanitizedBuild) GTEST_SKIP() << "the leak checker cannot run under a tracer";
   TempDir dir;
-  const std::string main_file = "[data]\njew=5\n", backup = "[data]\njew=4\n";
+  // Whole progress files, all 36 keys: a file that lacks some would be judged damaged and kept aside.
+  const auto progress = [](int jew) {
+    std::string text = "[data]\n";
+    for (const NumberField& key : ProgressKeys()) {
+      text += std::string(key.name) + '=' + (key.name == "jew" ? std::to_string(jew) : "0") + '\n';
+    }
+    return text;
+  };
+  const std::string main_file = progress(5), backup = progress(4);
   std::ofstream(dir / "script.txt") << "dump state\n";
   for (const char* error : {"EINTR", "EMFILE", "ENOMEM", "EIO"}) {
     for (const auto& [when, jew] : {std::pair{"1..2", 5}, std::pair{"1+", 4}}) {

@@ -35,6 +35,10 @@ namespace fs = std::filesystem;
 
 constexpr double kMissing = -7;  // the fallback every test passes: a value no test file holds
 
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
 TEST(FileStore, AwkwardNumbersReadBackExactlyAfterRestart) {
   const double kValues[] = {0.1,
                             1e15 + 1,
@@ -231,6 +235,30 @@ TEST(FileStore, HostileFilesNeverCrashAndReadAsFallbacks) {
         break;
     }
   }
+}
+
+// The checksum line tells the file it was made for from one cut short, changed or added to.
+TEST(FileStore, ChecksumLineFitsOnlyTheBytesItWasMadeFor) {
+  std::string sealed = "[data]\njew=1000\nleaf=3\n";
+  AppendSeal(sealed);
+  const std::string seal_line = sealed.substr(sealed.find("; checksum "));
+  const struct {
+    const char* what;
+    std::string bytes;
+    Seal seal;
+  } kCases[] = {
+      {"as written", sealed, Seal::kGood},
+      {"with a byte-order mark", "\xEF\xBB\xBF" + sealed, Seal::kGood},
+      {"without the line", "[data]\njew=1000\nleaf=3\n", Seal::kNone},
+      {"cut inside the mark", sealed.substr(0, sealed.find("; checksum ") + 5), Seal::kNone},
+      {"cut inside the line", sealed.substr(0, sealed.size() - 10), Seal::kBad},
+      {"without its line end", sealed.substr(0, sealed.size() - 1), Seal::kBad},
+      {"a value changed", "[data]\njew=1001\nleaf=3\n" + seal_line, Seal::kBad},
+      {"a line lost", "[data]\njew=1000\n" + seal_line, Seal::kBad},
+      {"a line added after it", sealed + "honor=1\n", Seal::kBad},
+      {"a digit added to it", Replaced(sealed, " (", "0 ("), Seal::kBad},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(ReadSeal(c.bytes), c.seal) << c.what;
 }
 
 TEST(FileStore, DuplicateKeysLastWinsAndSectionsMerge) {

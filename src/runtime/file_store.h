@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <span>
 
 namespace rt {
 
@@ -37,6 +38,13 @@ class FileStore {
   ~FileStore();  // writes out and flushes everything still pending
   FileStore(const FileStore&) = delete;
   FileStore& operator=(const FileStore&) = delete;
+
+  // A file saved whole every time, with (at least) these keys under `section`. It is saved with a checksum line,
+  // and at load a copy that fails its checksum, lacks one of the keys or holds one that is not a number is
+  // damaged: it is kept aside, what it lacks is taken from NAME.bak where that has it, and NAME.bak is not
+  // replaced in this run. Such files come first: on a full disk they are saved before all others. Called
+  // before the file's first Open; calling it again does nothing.
+  void ExpectWhole(std::string_view name, std::string_view section, std::span<const std::string_view> keys);
 
   IniFile Open(std::string_view name);
   // For a file written whole: once closed it holds exactly the keys written since this open, in their order,
