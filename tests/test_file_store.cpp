@@ -500,6 +500,53 @@ TEST(FileStore, NearlyFullDiskNeverStarvesTheMainFiles) {
   }
 }
 
+// A disk left with two free blocks while the snapshot files grow: the journal of a frame goes in and a later file
+// of it meets "no space". The journal gives its room back, the file that matters most is written at every pass
+// and the others take what room is left; the next start reads the last frame of the first file.
+TEST(FileStore, FullDiskNeverStopsSavingTheFirstFile) {
+  constexpr int kFiles = 12;
+  const std::vector<std::string_view> kKeys = {"frame", "money"};
+  const auto save = [&](FileStore& store, int frame, int size) {
+    store.ExpectWhole("coin.ini", "data", kKeys);
+    IniFile progress = store.OpenFresh("coin.ini");
+    progress.Write("data", "frame", frame);
+    progress.Write("data", "money", frame * 10);
+    progress.Close();
+    for (int f = 0; f < kFiles; ++f) {
+      IniFile file = store.Open("f" + std::to_string(f) + ".ini");
+      file.Write("inst_num", "n", size);
+      for (int i = 0; i < size; ++i) file.Write("position", "x" + std::to_string(i), frame + 0.123456789 * i);
+    }
+  };
+  TempDir dir;
+  store_test::CountedDisk disk(1 << 20);
+  {
+    FileStore store(dir.path(), &disk);
+    save(store, 1, 100);
+  }
+  disk.Resize(disk.used() + 2);
+  ::testing::internal::CaptureStderr();
+  {
+    FileStore store(dir.path(), &disk);
+    for (int frame = 2; frame <= 200; ++frame) {
+      save(store, frame, 100 + frame);
+      store.Tick();
+      if (frame % 10 == 0) {
+        store.Sync();
+        EXPECT_EQ(ReadAll(dir / "coin.ini").find("frame=" + std::to_string(frame) + "\n"), 7u) << frame;
+      }
+    }
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("No space"), std::string::npos) << "the disk never filled: " << said;
+  EXPECT_FALSE(fs::exists(dir / "frame.journal"));
+  EXPECT_TRUE(store_test::NamesWith(dir.path(), ".tmp-").empty());
+  FileStore store(dir.path());
+  store.ExpectWhole("coin.ini", "data", kKeys);
+  EXPECT_EQ(store.Open("coin.ini").Read("data", "frame", kMissing), 200);
+  EXPECT_TRUE(KeptAside(dir).empty());
+}
+
 // A file the game writes always loads: a file at the reader's limit, whose foreign numbers grow when written
 // back, is saved within the limit and comes back through two restarts.
 TEST(FileStore, FileAtTheSizeLimitLoadsThroughTwoRestarts) {

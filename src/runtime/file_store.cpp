@@ -137,7 +137,7 @@ std::unique_ptr<IniDoc> FileStore::Impl::Load(std::string_view name) {
       }
     }
   }
-  if (writer) doc->slot = writer->AddFile(name, main_good, hold_backup);
+  if (writer) doc->slot = writer->AddFile(name, main_good, hold_backup, doc->sealed);
   return doc;
 }
 
@@ -237,10 +237,10 @@ void FileStore::Impl::EndFrame() {
   writer->Hand(batch);
 }
 
-FileStore::FileStore(std::string dir) : impl_(std::make_unique<Impl>()) {
+FileStore::FileStore(std::string dir, FolderOps* ops) : impl_(std::make_unique<Impl>()) {
   impl_->dir = std::move(dir);
   if (impl_->dir.empty()) return;
-  SaveFolder& folder = impl_->folder.emplace(impl_->dir);
+  SaveFolder& folder = impl_->folder.emplace(impl_->dir, ops);
   if (!folder.why().empty()) impl_->log.Report("folder", folder.why());
   if (!folder.writable()) return;
   folder.RemoveStrayTemporaries();

@@ -9,6 +9,7 @@
 namespace rt {
 
 class FileStore;
+class FolderOps;
 struct IniDoc;
 
 // An open INI file. Reads see the file as last written by this game (or as found on disk);
@@ -34,7 +35,8 @@ class IniFile {
 class FileStore {
  public:
   // `dir` is created if needed and locked for this game. An empty dir keeps everything in memory (tests).
-  explicit FileStore(std::string dir);
+  // `ops`, for tests, sees and steers every change made in the folder.
+  explicit FileStore(std::string dir, FolderOps* ops = nullptr);
   ~FileStore();  // writes out and flushes everything still pending
   FileStore(const FileStore&) = delete;
   FileStore& operator=(const FileStore&) = delete;

@@ -10,6 +10,8 @@ struct SaveWriter::Slot {
   std::string name, bak;
   bool main_good = false;  // the writer thread's own once the thread has seen the slot
   bool hold_backup = false;
+  bool first = false;  // guarded by the mutex; `ranks_first` is the writer thread's copy
+  bool ranks_first = false;
   // Guarded by the mutex.
   std::string pending_bytes;
   bool pending = false;
@@ -27,7 +29,6 @@ SaveWriter::SaveWriter(SaveFolder& folder, FailureLog& log, UnfinishedJournal un
     slot->latest = file.bytes;
     journaled_.emplace_back(slot, std::move(file.bytes));
   }
-  journal_began_ = true;  // a journal of an earlier run: its renames may have stopped half way
   journal_unread_ = unfinished.unread;
   durable_wanted_ = !journaled_.empty();
   thread_ = std::thread([this] { Run(); });
@@ -43,16 +44,21 @@ SaveWriter::~SaveWriter() {
   thread_.join();
 }
 
-SaveWriter::Slot* SaveWriter::AddFile(std::string_view name, bool main_good, bool hold_backup) {
+SaveWriter::Slot* SaveWriter::AddFile(std::string_view name, bool main_good, bool hold_backup, bool first) {
   std::lock_guard lock(mutex_);
   for (const auto& slot : slots_) {
-    if (slot->name == name) return slot.get();
+    if (slot->name == name) {
+      if (first && !slot->first) slot->first = resort_ = true;
+      return slot.get();
+    }
   }
   auto slot = std::make_unique<Slot>();
   slot->name = name;
   slot->bak = slot->name + ".bak";
   slot->main_good = main_good;
   slot->hold_backup = hold_backup;
+  slot->first = first;
+  resort_ = true;
   return slots_.emplace_back(std::move(slot)).get();
 }
 
@@ -99,17 +105,28 @@ void SaveWriter::Run() {
       slot->dirty = true;
     }
     taken.clear();
-    if (all_.size() != slots_.size()) {
+    if (resort_) {
+      resort_ = false;
+      // The files that matter most first: every batch is written in this order.
       all_.clear();
-      for (const auto& slot : slots_) all_.push_back(slot.get());
+      for (const auto& slot : slots_) {
+        slot->ranks_first = slot->first;
+        all_.push_back(slot.get());
+      }
+      std::stable_partition(all_.begin(), all_.end(), [](const Slot* slot) { return slot->ranks_first; });
     }
     const bool durable = durable_wanted_ || sync_asked_ != sync_done_;
     const std::uint64_t asked = sync_asked_;
     durable_wanted_ = false;
     lock.unlock();
 
-    // After a failure (a full disk, say) saving is tried again once a second rather than every frame.
-    if (durable || !backing_off_) backing_off_ = !Commit();
+    // After a failure (a full disk, say) saving is tried again once a second rather than every frame; the files
+    // that matter most are still tried every frame.
+    if (durable || !backing_off_) {
+      backing_off_ = !Commit(false);
+    } else {
+      Commit(true);
+    }
     if (durable) MakeDurable();
 
     lock.lock();
@@ -118,15 +135,18 @@ void SaveWriter::Run() {
   }
 }
 
-bool SaveWriter::Commit() {
+bool SaveWriter::Commit(bool only_first) {
   // A journal on disk goes in first, whole: anything newer is merged into the next one.
-  if (!journaled_.empty() && FinishJournal() == Applied::kFailed) return false;
+  if (!journaled_.empty()) {
+    if (only_first) return false;
+    if (FinishJournal() == Applied::kFailed) return false;
+  }
   dirty_.clear();
   for (Slot* slot : all_) {
-    if (slot->dirty) dirty_.push_back(slot);
+    if (slot->dirty && (slot->ranks_first || !only_first)) dirty_.push_back(slot);
   }
   if (dirty_.empty()) return true;
-  if ((dirty_.size() > 1 || journal_unread_) && dirty_.size() <= kMaxJournalFiles) {
+  if (!only_first && (dirty_.size() > 1 || journal_unread_) && dirty_.size() <= kMaxJournalFiles && JournalFits()) {
     const int error = WriteJournal();
     if (!error) {
       const Applied applied = FinishJournal();
@@ -141,11 +161,30 @@ bool SaveWriter::Commit() {
                                   " do not fit in one frame journal: they are replaced one by one (reported once)");
   }
   if (journal_unread_ && folder_.Remove(kJournalName) == 0) journal_unread_ = false;
+  // The most precious first; a file that does not fit leaves the room to the smaller ones after it.
+  bool all = true;
   for (Slot* slot : dirty_) {
-    if (!WriteMain(slot, slot->latest)) return false;
+    if (!WriteMain(slot, slot->latest)) {
+      all = false;
+      continue;
+    }
     slot->dirty = false;
   }
-  return true;
+  return all;
+}
+
+// The journal needs room for itself and for the largest file's temporary beside it; on a disk that short it is
+// not begun, for a journal that cannot finish holds room that the files need.
+bool SaveWriter::JournalFits() const {
+  std::uint64_t free = 0, block = 0;
+  if (!folder_.FreeSpace(free, block)) return true;
+  const auto blocks = [block](std::uint64_t bytes) { return (bytes + block - 1) / block * block; };
+  std::uint64_t journal = 64, largest = 0;
+  for (const Slot* slot : dirty_) {
+    journal += slot->latest.size() + slot->name.size() + 24;
+    largest = std::max<std::uint64_t>(largest, slot->latest.size());
+  }
+  return free >= blocks(journal) + blocks(largest) + block;
 }
 
 int SaveWriter::WriteJournal() {
@@ -163,8 +202,18 @@ int SaveWriter::WriteJournal() {
     journaled_.emplace_back(slot, slot->latest);
     slot->dirty = false;
   }
-  journal_began_ = false;
   return 0;
+}
+
+// A journal whose files no longer fit gives its room back: its files, still in memory, go in one by one. Until
+// they are all in place the folder may hold files of two frames, as when no journal could be written at all.
+void SaveWriter::GiveUpJournal() {
+  folder_.Remove(kJournalName);
+  for (auto& entry : journaled_) entry.first->dirty = true;  // `latest` is these bytes or newer ones
+  journaled_.clear();
+  journal_unread_ = false;
+  log_.Report("journal-room", "the disk of " + folder_.path() +
+                                  " is full: the frame journal gives its room to the save files (reported once)");
 }
 
 SaveWriter::Applied SaveWriter::FinishJournal() {
@@ -175,17 +224,14 @@ SaveWriter::Applied SaveWriter::FinishJournal() {
     const int error = WithRoom([&] { return folder_.Replace(slot->name, bytes, false); });
     if (error) {
       Fail("write", slot->name, error);
-      if (!journal_began_ && IsNoSpace(error)) {
-        // Nothing of it is in place yet: its space goes back, and its files are saved another way.
-        folder_.Remove(kJournalName);
-        for (auto& [again, unused] : journaled_) again->dirty = true;
-        journaled_.clear();
+      if (IsNoSpace(error)) {
+        journaled_.erase(journaled_.begin(), journaled_.begin() + static_cast<std::ptrdiff_t>(done));
+        GiveUpJournal();
         return Applied::kNotBegun;
       }
       journaled_.erase(journaled_.begin(), journaled_.begin() + static_cast<std::ptrdiff_t>(done));
       return Applied::kFailed;
     }
-    journal_began_ = true;
     Placed(slot, std::move(bytes));
   }
   journaled_.clear();

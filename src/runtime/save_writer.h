@@ -34,8 +34,9 @@ class SaveWriter {
 
   // The slot of one file, valid as long as the writer. `main_good`: NAME holds a good copy, so its backup may
   // go to make room on a full disk. `hold_backup`: NAME.bak is the last good copy of a damaged NAME and is not
-  // replaced in this run.
-  Slot* AddFile(std::string_view name, bool main_good, bool hold_backup);
+  // replaced in this run. `first`: the file matters most; on a full disk it is written before the others and
+  // every pass, while the others wait.
+  Slot* AddFile(std::string_view name, bool main_good, bool hold_backup, bool first = false);
   // Queues one frame's files, all or none; a version not yet written is replaced. Never waits for the disk.
   void Hand(const Batch& batch);
   // Asks for a durability pass without waiting for it.
@@ -47,8 +48,10 @@ class SaveWriter {
   enum class Applied { kDone, kFailed, kNotBegun };
 
   void Run();
-  bool Commit();
+  bool Commit(bool only_first);
+  bool JournalFits() const;
   int WriteJournal();
+  void GiveUpJournal();
   Applied FinishJournal();
   bool WriteMain(Slot* slot, const std::string& bytes);
   void Placed(Slot* slot, std::string bytes);
@@ -69,12 +72,12 @@ class SaveWriter {
   bool durable_wanted_ = false;
   std::uint64_t sync_asked_ = 0, sync_done_ = 0;
   bool stop_ = false;
+  bool resort_ = false;  // a slot came or became first: `all_` is built again
 
   // The writer thread's own.
   std::vector<Slot*> all_;    // every slot, copied under the lock as slots are added
   std::vector<Slot*> dirty_;  // scratch: the slots of the commit under way
   std::vector<std::pair<Slot*, std::string>> journaled_;  // in the journal on disk, not yet renamed into place
-  bool journal_began_ = false;   // some file of the journal on disk may be in place already
   bool journal_unread_ = false;  // a journal of an earlier run that could not be read: the next save replaces it
   bool backing_off_ = false;     // a save failed: tried again at the next durability pass, not every frame
   std::vector<Slot*> unflushed_;
