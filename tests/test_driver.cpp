@@ -175,5 +175,35 @@ TEST(DriverTest, OpenFailingForAPassingReasonLeavesTheFileInPlace) {
   }
 }
 
+// An editor's byte-order mark before the first command is no part of it, in a script and in interactive mode;
+// the interactive mode's errors carry the game's name like every other line it says.
+TEST(DriverTest, ByteOrderMarkStartsAScriptAndInteractiveErrorsSayWhoSpeaks) {
+  TempDir dir;
+  const GameRun script = RunGame("\xEF\xBB\xBF" "frames 2\ndump state\n", dir / "script");
+  EXPECT_EQ(script.status, 0) << script.err;
+  EXPECT_NE(script.out.find("\"frame\":2,"), std::string::npos) << script.out;
+
+  std::ofstream(dir / "input.txt") << "\xEF\xBB\xBF" "frames 2\ndump state\npress ob_mine\nbogus\n";
+  const GameRun interactive = testing::RunCommand(
+      "'" + std::string(FROGMINE_EXE) + "' --headless --seed 1 --save-dir '" + dir / "interactive" +
+          "' --interactive < '" + dir / "input.txt" + "' 2>'" + dir / "err.txt" + "'",
+      dir / "err.txt");
+  EXPECT_EQ(interactive.status, 2);
+  EXPECT_NE(interactive.out.find("\"frame\":2,"), std::string::npos) << interactive.out;
+  EXPECT_EQ(interactive.err.rfind("frogmine: line 3: no ob_mine in the room", 0), 0u) << interactive.err;
+  EXPECT_NE(interactive.err.find("\nfrogmine: line 4: "), std::string::npos) << interactive.err;
+}
+
+TEST(DriverTest, AnEmptySaveFolderNameIsAUsageError) {
+  TempDir dir;
+  const GameRun r = testing::RunCommand(
+      "HOME='" + dir.path() + "' XDG_DATA_HOME='" + dir / "data" + "' '" + std::string(FROGMINE_EXE) +
+          "' --headless --save-dir '' --script /dev/null 2>'" + dir / "err.txt" + "'",
+      dir / "err.txt");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("usage:"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir / "data")) << "the player's own folder was used";
+}
+
 }  // namespace
 }  // namespace frog

@@ -261,19 +261,22 @@ TEST(FileStore, ChecksumLineFitsOnlyTheBytesItWasMadeFor) {
   for (const auto& c : kCases) EXPECT_EQ(ReadSeal(c.bytes), c.seal) << c.what;
 }
 
+// A key given twice keeps its first place and its last value, also when that one is not a number.
 TEST(FileStore, DuplicateKeysLastWinsAndSectionsMerge) {
   TempDir dir;
-  WriteAll(dir / "coin.ini", "[data]\njew=1\nleaf=1\n[other]\nk=1\n[data]\njew=2\nhonor=3\njew=4\n");
+  WriteAll(dir / "coin.ini",
+           "[data]\njew=1\nleaf=1\ndanc=5\n[other]\nk=1\n[data]\njew=2\nhonor=3\njew=4\ndanc=nan\n");
   {
     FileStore store(dir.path());
     IniFile file = store.Open("coin.ini");
     EXPECT_EQ(file.Read("data", "jew", kMissing), 4);
+    EXPECT_EQ(file.Read("data", "danc", kMissing), kMissing);
     EXPECT_EQ(file.Read("data", "leaf", kMissing), 1);
     EXPECT_EQ(file.Read("data", "honor", kMissing), 3);
     EXPECT_EQ(file.Read("other", "k", kMissing), 1);
     file.Write("data", "leaf", 2);
   }
-  EXPECT_EQ(ReadAll(dir / "coin.ini"), "[data]\njew=4\nleaf=2\nhonor=3\n\n[other]\nk=1\n");
+  EXPECT_EQ(ReadAll(dir / "coin.ini"), "[data]\njew=4\nleaf=2\ndanc=nan\nhonor=3\n\n[other]\nk=1\n");
 }
 
 TEST(FileStore, BrokenFileFallsBackToBackupAndIsKeptAside) {

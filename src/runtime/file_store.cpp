@@ -73,11 +73,11 @@ std::unique_ptr<IniDoc> FileStore::Impl::Load(std::string_view name) {
   auto doc = std::make_unique<IniDoc>();
   doc->store = this;
   doc->name = name;
-  RT_CHECK(IsPlainName(name) && name != kJournalName, "a save file name is a plain file name, without folders");
+  RT_CHECK(IsSaveName(name), "a save file name is a plain file name ending in .ini, without folders");
   const auto whole_it = wholes.find(name);
   const Whole* whole = whole_it == wholes.end() ? nullptr : &whole_it->second;
   doc->sealed = whole != nullptr;
-  if (!folder || folder->state() == SaveFolder::State::kBroken || !IsPlainName(name) || name == kJournalName) {
+  if (!folder || folder->state() == SaveFolder::State::kBroken || !IsSaveName(name)) {
     return doc;
   }
   bool main_good = false, hold_backup = false;

@@ -82,6 +82,10 @@ bool IsPlainName(std::string_view name) {
          name.find_first_of(std::string_view("/\0", 2)) == name.npos;
 }
 
+bool IsSaveName(std::string_view name) {
+  return IsPlainName(name) && name.size() > 4 && name.ends_with(".ini");
+}
+
 SaveFolder::SaveFolder(std::string path, FolderOps* ops) : path_(std::move(path)), ops_(ops) {
   while (path_.size() > 1 && path_.back() == '/') path_.pop_back();
   int error = 0;
@@ -190,6 +194,12 @@ int SaveFolder::Replace(std::string_view name, std::string_view bytes, bool flus
   // close reports delayed write errors, a full disk among them on some file systems.
   if (::close(fd) != 0 && !error) error = errno;
   const std::string target(name);
+  // A pipe, a device or a socket at NAME is not the player's file either: kept aside, like one found at a load.
+  struct stat there;
+  if (!error && ::fstatat(fd_, target.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+      (S_ISFIFO(there.st_mode) || S_ISCHR(there.st_mode) || S_ISBLK(there.st_mode) || S_ISSOCK(there.st_mode))) {
+    KeepAside(name);
+  }
   if (!error) error = Before(Op::kRename, temp, target);
   if (!error && ::renameat(fd_, temp.c_str(), fd_, target.c_str()) != 0) {
     error = errno;

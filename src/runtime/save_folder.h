@@ -25,6 +25,9 @@ std::string ErrorText(int error);
 bool IsNoSpace(int error);
 // A file name of the folder's own: no folders, no NUL, not "." or "..".
 bool IsPlainName(std::string_view name);
+// A name the store saves a file under: a plain name ending in ".ini" (never a backup, a temporary, a file kept
+// aside or the journal, whose names end otherwise).
+bool IsSaveName(std::string_view name);
 
 // Sees every change the folder makes on the disk, in order, before it is made, and may make it fail: the seam
 // for tests of full disks and power cuts. Called from the game's thread and the writer's.

@@ -368,10 +368,23 @@ void SaveWriter::MakeDurable(bool asked) {
   if (wrote) FlushFolder();
 }
 
+// Each line says what the player loses while the failure lasts.
 void SaveWriter::Fail(std::string_view what, std::string_view name, int error) {
-  log_.Report(std::string(what) + ':' + std::to_string(error),
+  std::string loss;
+  if (what == "flush") {
+    loss = "the last saves may not outlive a power cut";
+  } else if (what == "remove") {
+    loss = "saving goes on";
+  } else if (name.ends_with(".bak")) {
+    loss = "the backup stays as it was";
+  } else if (IsNoSpace(error)) {
+    loss = "progress is not being saved while the disk is full; tried again every second";
+  } else {
+    loss = "progress is not being saved; tried again every second";
+  }
+  log_.Report(std::string(what) + ':' + std::to_string(error) + (name.ends_with(".bak") ? ":backup" : ""),
               "cannot " + std::string(what) + ' ' + folder_.path() + '/' + std::string(name) + ": " +
-                  ErrorText(error) + " (saving goes on, reported once)");
+                  ErrorText(error) + " (" + loss + "; reported once)");
 }
 
 }  // namespace rt
