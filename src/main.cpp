@@ -55,7 +55,8 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     if (a == "--headless") {
       o->headless = true;
     } else if (a == "--save-dir") {
-      if (!value(&o->save_dir)) return false;
+      // An empty folder name is a mistake, not a wish for the player's own folder.
+      if (!value(&o->save_dir) || o->save_dir.empty()) return false;
     } else if (a == "--seed") {
       if (!value(&v)) return false;
       auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o->seed);

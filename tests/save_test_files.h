@@ -5,7 +5,10 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/save_folder.h"
 #include "temp_dir.h"
 
 namespace rt::store_test {
@@ -61,5 +65,55 @@ inline std::vector<std::string> NamesWith(const std::string& dir, std::string_vi
 }
 
 inline std::vector<std::string> KeptAside(const TempDir& dir) { return NamesWith(dir.path(), ".bad-"); }
+
+// A disk of a few blocks seen through the folder's seam: every file the store makes takes whole blocks, and a
+// write that would pass the size fails with ENOSPC, as on a full disk. Starts on an empty folder.
+class CountedDisk : public FolderOps {
+ public:
+  static constexpr std::size_t kBlock = 4096;
+  explicit CountedDisk(std::size_t blocks) : blocks_(blocks) {}
+  int Before(Op op, std::string_view name, std::string_view more) override {
+    std::lock_guard lock(mutex_);
+    switch (op) {
+      case Op::kCreate:
+        files_[std::string(name)] = 0;
+        break;
+      case Op::kWrite: {
+        const std::size_t need = (more.size() + kBlock - 1) / kBlock;
+        if (Used() - files_[std::string(name)] + need > blocks_) return ENOSPC;
+        files_[std::string(name)] = need;
+        break;
+      }
+      case Op::kRename:
+        files_[std::string(more)] = files_[std::string(name)];
+        files_.erase(std::string(name));
+        break;
+      case Op::kRemove:
+        files_.erase(std::string(name));
+        break;
+      default:
+        break;
+    }
+    return 0;
+  }
+  void Resize(std::size_t blocks) {
+    std::lock_guard lock(mutex_);
+    blocks_ = blocks;
+  }
+  std::size_t used() {
+    std::lock_guard lock(mutex_);
+    return Used();
+  }
+
+ private:
+  std::size_t Used() const {
+    std::size_t used = 0;
+    for (const auto& [name, blocks] : files_) used += blocks;
+    return used;
+  }
+  std::mutex mutex_;
+  std::size_t blocks_;
+  std::map<std::string, std::size_t> files_;
+};
 
 }  // namespace rt::store_test

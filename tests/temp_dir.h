@@ -13,8 +13,10 @@ namespace frog::testing {
 
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "frogmine-test-XXXXXX").string();
+  // `base`: where the folder goes, the system's temporary folder when empty.
+  explicit TempDir(const std::filesystem::path& base = {}) {
+    const auto under = base.empty() ? std::filesystem::temp_directory_path() : base;
+    std::string pattern = (under / "frogmine-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
   }

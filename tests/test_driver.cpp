@@ -13,6 +13,7 @@
 
 #include "game_world.h"
 #include "runtime/file_store.h"
+#include "state/progress_file.h"
 
 namespace frog {
 namespace {
@@ -142,7 +143,15 @@ TEST(DriverTest, OpenFailingForAPassingReasonLeavesTheFileInPlace) {
   if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs strace";
   if (testing::kSanitizedBuild) GTEST_SKIP() << "the leak checker cannot run under a tracer";
   TempDir dir;
-  const std::string main_file = "[data]\njew=5\n", backup = "[data]\njew=4\n";
+  // Whole progress files, all 36 keys: a file that lacks some would be judged damaged and kept aside.
+  const auto progress = [](int jew) {
+    std::string text = "[data]\n";
+    for (const NumberField& key : ProgressKeys()) {
+      text += std::string(key.name) + '=' + (key.name == "jew" ? std::to_string(jew) : "0") + '\n';
+    }
+    return text;
+  };
+  const std::string main_file = progress(5), backup = progress(4);
   std::ofstream(dir / "script.txt") << "dump state\n";
   for (const char* error : {"EINTR", "EMFILE", "ENOMEM", "EIO"}) {
     for (const auto& [when, jew] : {std::pair{"1..2", 5}, std::pair{"1+", 4}}) {
@@ -164,6 +173,36 @@ TEST(DriverTest, OpenFailingForAPassingReasonLeavesTheFileInPlace) {
       }
     }
   }
+}
+
+// An editor's byte-order mark before the first command is no part of it, in a script and in interactive mode;
+// the interactive mode's errors carry the game's name like every other line it says.
+TEST(DriverTest, ByteOrderMarkStartsAScriptAndInteractiveErrorsSayWhoSpeaks) {
+  TempDir dir;
+  const GameRun script = RunGame("\xEF\xBB\xBF" "frames 2\ndump state\n", dir / "script");
+  EXPECT_EQ(script.status, 0) << script.err;
+  EXPECT_NE(script.out.find("\"frame\":2,"), std::string::npos) << script.out;
+
+  std::ofstream(dir / "input.txt") << "\xEF\xBB\xBF" "frames 2\ndump state\npress ob_mine\nbogus\n";
+  const GameRun interactive = testing::RunCommand(
+      "'" + std::string(FROGMINE_EXE) + "' --headless --seed 1 --save-dir '" + dir / "interactive" +
+          "' --interactive < '" + dir / "input.txt" + "' 2>'" + dir / "err.txt" + "'",
+      dir / "err.txt");
+  EXPECT_EQ(interactive.status, 2);
+  EXPECT_NE(interactive.out.find("\"frame\":2,"), std::string::npos) << interactive.out;
+  EXPECT_EQ(interactive.err.rfind("frogmine: line 3: no ob_mine in the room", 0), 0u) << interactive.err;
+  EXPECT_NE(interactive.err.find("\nfrogmine: line 4: "), std::string::npos) << interactive.err;
+}
+
+TEST(DriverTest, AnEmptySaveFolderNameIsAUsageError) {
+  TempDir dir;
+  const GameRun r = testing::RunCommand(
+      "HOME='" + dir.path() + "' XDG_DATA_HOME='" + dir / "data" + "' '" + std::string(FROGMINE_EXE) +
+          "' --headless --save-dir '' --script /dev/null 2>'" + dir / "err.txt" + "'",
+      dir / "err.txt");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("usage:"), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir / "data")) << "the player's own folder was used";
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ namespace fs = std::filesystem;
 
 constexpr double kMissing = -7;  // the fallback every test passes: a value no test file holds
 
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
 TEST(FileStore, AwkwardNumbersReadBackExactlyAfterRestart) {
   const double kValues[] = {0.1,
                             1e15 + 1,
@@ -233,19 +237,46 @@ TEST(FileStore, HostileFilesNeverCrashAndReadAsFallbacks) {
   }
 }
 
+// The checksum line tells the file it was made for from one cut short, changed or added to.
+TEST(FileStore, ChecksumLineFitsOnlyTheBytesItWasMadeFor) {
+  std::string sealed = "[data]\njew=1000\nleaf=3\n";
+  AppendSeal(sealed);
+  const std::string seal_line = sealed.substr(sealed.find("; checksum "));
+  const struct {
+    const char* what;
+    std::string bytes;
+    Seal seal;
+  } kCases[] = {
+      {"as written", sealed, Seal::kGood},
+      {"with a byte-order mark", "\xEF\xBB\xBF" + sealed, Seal::kGood},
+      {"without the line", "[data]\njew=1000\nleaf=3\n", Seal::kNone},
+      {"cut inside the mark", sealed.substr(0, sealed.find("; checksum ") + 5), Seal::kNone},
+      {"cut inside the line", sealed.substr(0, sealed.size() - 10), Seal::kBad},
+      {"without its line end", sealed.substr(0, sealed.size() - 1), Seal::kBad},
+      {"a value changed", "[data]\njew=1001\nleaf=3\n" + seal_line, Seal::kBad},
+      {"a line lost", "[data]\njew=1000\n" + seal_line, Seal::kBad},
+      {"a line added after it", sealed + "honor=1\n", Seal::kBad},
+      {"a digit added to it", Replaced(sealed, " (", "0 ("), Seal::kBad},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(ReadSeal(c.bytes), c.seal) << c.what;
+}
+
+// A key given twice keeps its first place and its last value, also when that one is not a number.
 TEST(FileStore, DuplicateKeysLastWinsAndSectionsMerge) {
   TempDir dir;
-  WriteAll(dir / "coin.ini", "[data]\njew=1\nleaf=1\n[other]\nk=1\n[data]\njew=2\nhonor=3\njew=4\n");
+  WriteAll(dir / "coin.ini",
+           "[data]\njew=1\nleaf=1\ndanc=5\n[other]\nk=1\n[data]\njew=2\nhonor=3\njew=4\ndanc=nan\n");
   {
     FileStore store(dir.path());
     IniFile file = store.Open("coin.ini");
     EXPECT_EQ(file.Read("data", "jew", kMissing), 4);
+    EXPECT_EQ(file.Read("data", "danc", kMissing), kMissing);
     EXPECT_EQ(file.Read("data", "leaf", kMissing), 1);
     EXPECT_EQ(file.Read("data", "honor", kMissing), 3);
     EXPECT_EQ(file.Read("other", "k", kMissing), 1);
     file.Write("data", "leaf", 2);
   }
-  EXPECT_EQ(ReadAll(dir / "coin.ini"), "[data]\njew=4\nleaf=2\nhonor=3\n\n[other]\nk=1\n");
+  EXPECT_EQ(ReadAll(dir / "coin.ini"), "[data]\njew=4\nleaf=2\ndanc=nan\nhonor=3\n\n[other]\nk=1\n");
 }
 
 TEST(FileStore, BrokenFileFallsBackToBackupAndIsKeptAside) {
@@ -470,6 +501,53 @@ TEST(FileStore, NearlyFullDiskNeverStarvesTheMainFiles) {
       EXPECT_TRUE(store_test::NamesWith(dir, ".tmp-").empty());
     }
   }
+}
+
+// A disk left with two free blocks while the snapshot files grow: the journal of a frame goes in and a later file
+// of it meets "no space". The journal gives its room back, the file that matters most is written at every pass
+// and the others take what room is left; the next start reads the last frame of the first file.
+TEST(FileStore, FullDiskNeverStopsSavingTheFirstFile) {
+  constexpr int kFiles = 12;
+  const std::vector<std::string_view> kKeys = {"frame", "money"};
+  const auto save = [&](FileStore& store, int frame, int size) {
+    store.ExpectWhole("coin.ini", "data", kKeys);
+    IniFile progress = store.OpenFresh("coin.ini");
+    progress.Write("data", "frame", frame);
+    progress.Write("data", "money", frame * 10);
+    progress.Close();
+    for (int f = 0; f < kFiles; ++f) {
+      IniFile file = store.Open("f" + std::to_string(f) + ".ini");
+      file.Write("inst_num", "n", size);
+      for (int i = 0; i < size; ++i) file.Write("position", "x" + std::to_string(i), frame + 0.123456789 * i);
+    }
+  };
+  TempDir dir;
+  store_test::CountedDisk disk(1 << 20);
+  {
+    FileStore store(dir.path(), &disk);
+    save(store, 1, 100);
+  }
+  disk.Resize(disk.used() + 2);
+  ::testing::internal::CaptureStderr();
+  {
+    FileStore store(dir.path(), &disk);
+    for (int frame = 2; frame <= 200; ++frame) {
+      save(store, frame, 100 + frame);
+      store.Tick();
+      if (frame % 10 == 0) {
+        store.Sync();
+        EXPECT_EQ(ReadAll(dir / "coin.ini").find("frame=" + std::to_string(frame) + "\n"), 7u) << frame;
+      }
+    }
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("No space"), std::string::npos) << "the disk never filled: " << said;
+  EXPECT_FALSE(fs::exists(dir / "frame.journal"));
+  EXPECT_TRUE(store_test::NamesWith(dir.path(), ".tmp-").empty());
+  FileStore store(dir.path());
+  store.ExpectWhole("coin.ini", "data", kKeys);
+  EXPECT_EQ(store.Open("coin.ini").Read("data", "frame", kMissing), 200);
+  EXPECT_TRUE(KeptAside(dir).empty());
 }
 
 // A file the game writes always loads: a file at the reader's limit, whose foreign numbers grow when written

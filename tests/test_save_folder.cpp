@@ -1,7 +1,9 @@
 // Tests of the save folder turned against the player: links, folders and pipes at its names, a second game,
 // a journal left by a crash.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "runtime/file_store.h"
+#include "runtime/save_folder.h"
 #include "runtime/save_journal.h"
 #include "save_test_files.h"
 
@@ -173,8 +176,10 @@ TEST(SaveFolder, SecondGameOnTheFolderSaysSoAndWritesNothing) {
 TEST(SaveFolder, JournalLeftByACrashIsFinishedOnlyWhenWhole) {
   std::string whole;
   EncodeJournal({{"coin.ini", "[data]\njew=2\n"}, {"frog.ini", "[inst_num]\nob_frog_num=2\n"}}, whole);
-  std::string escaping;
+  std::string escaping, backup, foreign;
   EncodeJournal({{"../coin.ini", "[data]\njew=2\n"}}, escaping);
+  EncodeJournal({{"coin.ini", "[data]\njew=2\n"}, {"coin.ini.bak", "[data]\njew=2\n"}}, backup);
+  EncodeJournal({{"coin.ini", "[data]\njew=2\n"}, {"notes.txt", "[data]\njew=2\n"}}, foreign);
   std::string flipped = whole;
   flipped[flipped.find("jew=2") + 4] = '3';
   const struct {
@@ -187,6 +192,8 @@ TEST(SaveFolder, JournalLeftByACrashIsFinishedOnlyWhenWhole) {
       {"cut before its end", whole.substr(0, whole.find("end ")), 1, 1},
       {"a byte changed", flipped, 1, 1},
       {"a name outside the folder", escaping, 1, 1},
+      {"a backup's name, checksum and all", backup, 1, 1},
+      {"a name the store never writes, checksum and all", foreign, 1, 1},
       {"empty", "", 1, 1},
   };
   for (const auto& c : kCases) {
@@ -206,6 +213,80 @@ TEST(SaveFolder, JournalLeftByACrashIsFinishedOnlyWhenWhole) {
     EXPECT_FALSE(fs::exists(dir.path() + "/../coin.ini"));
     FileStore store(dir.path());
     EXPECT_EQ(store.Open("coin.ini").Read("data", "jew", kMissing), c.jew) << "the roll forward reached the disk";
+  }
+}
+
+// Something that is no file at the journal's or a backup's name is kept aside and said, never deleted: the player
+// may have put it there. Saving goes on around it.
+TEST(SaveFolder, PipesAndSocketsAtTheJournalAndBackupNamesAreKeptAside) {
+  const auto pipe = [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; };
+  const auto socket = [](const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return false;
+    path.copy(address.sun_path, path.size());
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+  };
+  const struct {
+    const char* what;
+    std::string name;
+    std::function<bool(const std::string&)> make;
+    bool said;
+  } kCases[] = {
+      {"a pipe at the journal", "frame.journal", pipe, true},
+      {"a socket at the journal", "frame.journal", socket, true},
+      {"a pipe at a backup", "coin.ini.bak", pipe, false},
+      {"a socket at a backup", "frog.ini.bak", socket, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    {
+      FileStore store(dir.path());
+      SaveFrame(store, 1);
+    }
+    fs::remove(dir / c.name);
+    ASSERT_TRUE(c.make(dir / c.name));
+    ::testing::internal::CaptureStderr();
+    {
+      FileStore store(dir.path());
+      for (int frame = 2; frame <= 4; ++frame) SaveFrame(store, frame);
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find(c.name + " cannot be read") != std::string::npos, c.said) << said;
+    const auto kept = fs::symlink_status(dir / (c.name + ".bad-1")).type();
+    EXPECT_TRUE(kept == fs::file_type::fifo || kept == fs::file_type::socket) << c.name << ".bad-1";
+    EXPECT_EQ(ReadAll(dir / "coin.ini"), "[data]\njew=4\n");
+    FileStore store(dir.path());
+    EXPECT_EQ(store.Open("frog.ini").Read("inst_num", "ob_frog_num", kMissing), 4);
+  }
+}
+
+// A folder that refuses new files says, in its one line, that progress is not being saved.
+TEST(SaveFolder, AFolderThatRefusesFilesSaysProgressIsNotBeingSaved) {
+  struct Refusing : FolderOps {
+    int error;
+    explicit Refusing(int e) : error(e) {}
+    int Before(Op op, std::string_view, std::string_view) override { return op == Op::kCreate ? error : 0; }
+  };
+  for (const int error : {EACCES, EEXIST, EROFS}) {
+    SCOPED_TRACE(error);
+    TempDir dir;
+    Refusing refusing(error);
+    ::testing::internal::CaptureStderr();
+    {
+      FileStore store(dir.path(), &refusing);
+      for (int frame = 1; frame <= 3; ++frame) SaveFrame(store, frame);
+      store.Sync();
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("cannot write " + dir.path() + "/frame.journal: " + ErrorText(error) +
+                        " (progress is not being saved"),
+              std::string::npos)
+        << said;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "game_world.h"
+#include "runtime/ini_text.h"
 #include "state/level_row.h"
 #include "state/progress_file.h"
 
@@ -154,6 +156,87 @@ TEST(ProgressFile, TheSaverCarriesEachFramesValuesIntoTheFile) {
   }
 }
 
+std::string FileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+// A progress file cut short, lacking a key, holding an unreadable value, under another section or failing its
+// checksum is damaged: what it lacks comes from the backup (everything the backup has, when the checksum fails),
+// the damaged file is kept aside and the backup stays as it is for the run. A whole file without the checksum
+// line, edited by hand, loads as it is.
+TEST(ProgressFile, ADamagedFileTakesWhatItLacksFromTheBackupAndNeverReplacesIt) {
+  const auto saved = [](double minemoney, double jew) {
+    TempDir dir;
+    {
+      GameWorld game(dir.path());
+      game.Enter(kRoomSet);
+      gs.uplevel = 6;
+      gs.tutorial = 77;
+      gs.minemoney = minemoney;
+      gs.jew = jew;
+      game.Frames(1);
+    }
+    return FileText(dir / "coin.ini");
+  };
+  const std::string backup = saved(286000, 1000), newer = saved(286500, 1001);
+  ASSERT_EQ(rt::ReadSeal(newer), rt::Seal::kGood);
+  const std::string unsealed = newer.substr(0, newer.find("; checksum "));
+  const auto cut_after = [&](const std::string& text) { return newer.substr(0, newer.find(text) + text.size()); };
+  const struct {
+    const char* what;
+    std::string bytes;
+    double minemoney, jew;
+    bool damaged;
+  } kCases[] = {
+      {"cut in the middle of a number", cut_after("minemoney=28"), 286000, 1001, true},
+      {"cut at a line end", cut_after("jew=1001\n"), 286000, 1001, true},
+      {"a key missing, no checksum line", Replaced(unsealed, "jew=1001\n", ""), 286500, 1000, true},
+      {"an unreadable value, no checksum line", Replaced(unsealed, "jew=1001", "jew=nan"), 286500, 1000, true},
+      {"another section, no checksum line", Replaced(unsealed, "[data]", "[Data]"), 286000, 1000, true},
+      {"a key missing under the checksum", Replaced(newer, "jew=1001\n", ""), 286000, 1000, true},
+      {"a digit changed under the checksum", Replaced(newer, "minemoney=286500", "minemoney=986500"), 286000, 1000, true},
+      {"edited by hand without the checksum line", Replaced(unsealed, "jew=1001", "jew=5000"), 286500, 5000, false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    std::ofstream(dir / "coin.ini", std::ios::binary) << c.bytes;
+    std::ofstream(dir / "coin.ini.bak", std::ios::binary) << backup;
+    ::testing::internal::CaptureStderr();
+    {
+      GameWorld game(dir.path());
+      Launch(game);
+      EXPECT_EQ(gs.minemoney, c.minemoney);
+      EXPECT_EQ(gs.jew, c.jew);
+      EXPECT_EQ(gs.uplevel, 6);
+      EXPECT_EQ(gs.tutorial, 77);
+      game.Enter(kRoomSet);
+      game.Frames(70);  // past two durability passes
+      game.files.Sync();
+    }
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("is damaged") != std::string::npos, c.damaged) << said;
+    EXPECT_EQ(std::filesystem::exists(dir / "coin.ini.bad-1"), c.damaged);
+    if (c.damaged) {
+      EXPECT_EQ(FileText(dir / "coin.ini.bad-1"), c.bytes);
+      EXPECT_EQ(FileText(dir / "coin.ini.bak"), backup) << "a damaged file replaced the backup";
+    }
+    const std::string now = FileText(dir / "coin.ini");
+    // A damaged file is rewritten whole at once; a good one only once a value changes.
+    EXPECT_EQ(rt::ReadSeal(now), c.damaged ? rt::Seal::kGood : rt::Seal::kNone);
+    EXPECT_NE(now.find("minemoney=" + std::to_string(static_cast<int>(c.minemoney)) + "\n"), std::string::npos) << now;
+  }
+}
+
 // Whatever an older file held, the saver leaves exactly the 36 keys in the table's order.
 TEST(ProgressFile, TheSaverWritesExactlyItsKeysInOrder) {
   TempDir dir;
@@ -168,10 +251,11 @@ TEST(ProgressFile, TheSaverWritesExactlyItsKeysInOrder) {
   std::vector<std::string> keys;
   ASSERT_TRUE(std::getline(in, line));
   EXPECT_EQ(line, "[data]");
-  while (std::getline(in, line)) keys.push_back(line.substr(0, line.find('=')));
+  while (std::getline(in, line) && !line.starts_with("; checksum ")) keys.push_back(line.substr(0, line.find('=')));
   std::vector<std::string> expected;
   for (const NumberField& key : ProgressKeys()) expected.emplace_back(key.name);
   EXPECT_EQ(keys, expected);
+  EXPECT_FALSE(std::getline(in, line)) << "the checksum line closes the file: " << line;
   EXPECT_EQ(gs.jew, 5);
   EXPECT_EQ(gs.tutorial, 77);
 }

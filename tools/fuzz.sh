@@ -4,6 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-15}"
+# libFuzzer reads a total time of 0 as no limit at all.
+if ! [[ "$seconds" =~ ^[0-9]+$ ]] || (( 10#$seconds == 0 )); then
+  echo "fuzz: SECONDS_EACH must be a whole number above 0, not '$seconds'" >&2
+  exit 2
+fi
 build=build-fuzz
 harnesses=(ini store script run)
 

@@ -45,6 +45,7 @@ bool ParseCount(const std::string& s, long long* out) {
 }
 
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 // Splits at the same blanks as stream extraction does.
 std::vector<std::string> Words(std::string_view line) {
@@ -197,6 +198,8 @@ Parsed ParseLine(std::string_view raw, int line_no, const World& world, const Ga
 // Calls `fn(line, number)` for each line of the text until it returns false; false if it did.
 template <class Fn>
 bool EachLine(std::string_view text, Fn fn) {
+  // An editor's byte-order mark is no part of the first command.
+  if (text.starts_with(kBom)) text.remove_prefix(kBom.size());
   int line_no = 0;
   while (!text.empty()) {
     const size_t end = text.find('\n');
@@ -264,6 +267,7 @@ std::optional<std::vector<Command>> ParseScript(std::istream& in, const World& w
   int line_no = 0;
   Command c;
   while (std::getline(in, raw)) {
+    if (line_no == 0 && std::string_view(raw).starts_with(kBom)) raw.erase(0, kBom.size());
     switch (ParseLine(raw, ++line_no, world, hooks, c, error)) {
       case Parsed::kBlank:
         break;
@@ -347,8 +351,9 @@ namespace {
 
 enum class Next { kGoOn, kStop };
 
+// `say` starts every line on stderr: the interactive mode's lines carry the game's name, a script's stay bare.
 Next RunCommand(const Command& c, World& world, GameHooks& hooks, Backend& backend, std::ostream& out,
-                int& status) {
+                int& status, std::string_view say = {}) {
   switch (c.type) {
     case Command::Type::kFrames:
       for (long long i = 0; i < c.count; ++i) {
@@ -361,7 +366,7 @@ Next RunCommand(const Command& c, World& world, GameHooks& hooks, Backend& backe
     case Command::Type::kMove: {
       double x = c.x, y = c.y;
       if (!c.name.empty() && !KindPoint(world, c.name, &x, &y)) {
-        std::cerr << "line " << c.line << ": no " << c.name << " in the room; command skipped\n";
+        std::cerr << say << "line " << c.line << ": no " << c.name << " in the room; command skipped\n";
         status = 1;
         break;
       }
@@ -398,7 +403,7 @@ Next RunCommand(const Command& c, World& world, GameHooks& hooks, Backend& backe
       break;
     case Command::Type::kScreenshot:
       if (!backend.Screenshot(world.last_draw(), c.name)) {
-        std::cerr << "line " << c.line << ": could not write " << c.name << "\n";
+        std::cerr << say << "line " << c.line << ": could not write " << c.name << "\n";
         status = 1;
       }
       break;
@@ -446,6 +451,7 @@ int RunScript(const std::vector<Command>& script, World& world, GameHooks& hooks
 }
 
 int RunInteractive(std::istream& in, World& world, GameHooks& hooks, Backend& backend, std::ostream& out) {
+  constexpr std::string_view kSay = "frogmine: ";
   int status = 0;
   int line_no = 0;
   Command c;
@@ -466,18 +472,19 @@ int RunInteractive(std::istream& in, World& world, GameHooks& hooks, Backend& ba
     if (ch == std::char_traits<char>::eof() && line.empty()) break;
     ++line_no;
     if (too_long) {
-      std::cerr << "line " << line_no << ": longer than " << kMaxInteractiveLine << " bytes or not text\n";
+      std::cerr << kSay << "line " << line_no << ": longer than " << kMaxInteractiveLine << " bytes or not text\n";
       status = 2;
       break;
     }
+    if (line_no == 1 && line.starts_with(kBom)) line.erase(0, kBom.size());
     const Parsed parsed = ParseLine(line, line_no, world, hooks, c, &error);
     if (parsed == Parsed::kFault) {
-      std::cerr << error << "\n";
+      std::cerr << kSay << error << "\n";
       status = 2;
       break;
     }
     if (parsed == Parsed::kBlank) continue;
-    const Next next = RunCommand(c, world, hooks, backend, out, status);
+    const Next next = RunCommand(c, world, hooks, backend, out, status, kSay);
     out.flush();
     if (next == Next::kStop) break;
   }

@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <span>
 
 namespace rt {
 
 class FileStore;
+class FolderOps;
 struct IniDoc;
 
 // An open INI file. Reads see the file as last written by this game (or as found on disk);
@@ -33,10 +35,18 @@ class IniFile {
 class FileStore {
  public:
   // `dir` is created if needed and locked for this game. An empty dir keeps everything in memory (tests).
-  explicit FileStore(std::string dir);
+  // `ops`, for tests, sees and steers every change made in the folder.
+  explicit FileStore(std::string dir, FolderOps* ops = nullptr);
   ~FileStore();  // writes out and flushes everything still pending
   FileStore(const FileStore&) = delete;
   FileStore& operator=(const FileStore&) = delete;
+
+  // A file saved whole every time, with (at least) these keys under `section`. It is saved with a checksum line,
+  // and at load a copy that fails its checksum, lacks one of the keys or holds one that is not a number is
+  // damaged: it is kept aside, what it lacks is taken from NAME.bak where that has it, and NAME.bak is not
+  // replaced in this run. Such files come first: on a full disk they are saved before all others. Called
+  // before the file's first Open; calling it again does nothing.
+  void ExpectWhole(std::string_view name, std::string_view section, std::span<const std::string_view> keys);
 
   IniFile Open(std::string_view name);
   // For a file written whole: once closed it holds exactly the keys written since this open, in their order,

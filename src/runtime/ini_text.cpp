@@ -15,6 +15,9 @@ namespace {
 constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
 constexpr std::size_t kLinearScan = 8;  // up to this many names a scan beats hashing
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
+constexpr std::string_view kSealMark = "; checksum ";
+constexpr std::string_view kSealNote = " (delete this line after editing the file by hand)\n";
+constexpr std::size_t kSealDigits = 16;
 
 std::string_view Trim(std::string_view s) {
   const auto first = s.find_first_not_of(" \t");
@@ -298,6 +301,7 @@ IniRead ParseIni(std::string_view bytes, IniTable& table) {
   std::optional<std::string_view> section;  // empty while keys are being skipped
   while (!bytes.empty()) {
     const auto end = bytes.find('\n');
+    const bool cut = end == std::string_view::npos;
     std::string_view raw = bytes.substr(0, end);
     bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     if (raw.ends_with('\r')) raw.remove_suffix(1);
@@ -337,10 +341,45 @@ IniRead ParseIni(std::string_view bytes, IniTable& table) {
     entry.value = number.value_or(0);
     entry.text = number ? std::string_view() : text;
     ++read.entries;
+    if (cut) {
+      read.cut_section = *section;
+      read.cut_key = key;
+    }
   }
   if (read.entries == 0 && !read.why) read.why = whole.empty() ? "it is empty" : "no key can be read from it";
   table.TakeChanged();
   return read;
+}
+
+void AppendSeal(std::string& text) {
+  const std::uint64_t sum = Hash(text);
+  text += kSealMark;
+  char digits[kSealDigits];
+  for (std::size_t i = 0; i < kSealDigits; ++i) digits[i] = "0123456789abcdef"[(sum >> (4 * (kSealDigits - 1 - i))) & 15];
+  text.append(digits, kSealDigits);
+  text += kSealNote;
+}
+
+Seal ReadSeal(std::string_view bytes) {
+  if (bytes.starts_with(kBom)) bytes.remove_prefix(kBom.size());
+  // The line is the file's last one and ends with a line end; a checksum line anywhere else was added to.
+  const bool ends = bytes.ends_with('\n');
+  const std::string_view body = ends ? bytes.substr(0, bytes.size() - 1) : bytes;
+  const auto start = body.rfind('\n') == std::string_view::npos ? 0 : body.rfind('\n') + 1;
+  const std::string_view line = body.substr(start);
+  if (!ends || !line.starts_with(kSealMark)) {
+    const bool elsewhere = bytes.starts_with(kSealMark) || bytes.find("\n" + std::string(kSealMark)) != bytes.npos;
+    return elsewhere ? Seal::kBad : Seal::kNone;
+  }
+  const std::string_view digits = line.substr(kSealMark.size(), kSealDigits);
+  const std::string_view after = line.substr(kSealMark.size() + digits.size());
+  std::uint64_t sum = 0;
+  const auto [p, error] = std::from_chars(digits.data(), digits.data() + digits.size(), sum, 16);
+  if (digits.size() != kSealDigits || error != std::errc() || p != digits.data() + digits.size() ||
+      !(after.empty() || after.front() == ' ')) {
+    return Seal::kBad;
+  }
+  return sum == Hash(bytes.substr(0, start)) ? Seal::kGood : Seal::kBad;
 }
 
 }  // namespace rt

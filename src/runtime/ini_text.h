@@ -74,6 +74,7 @@ class IniTable {
   // True when a Set changed a value since the last call.
   bool TakeChanged();
   bool empty() const { return sections_.empty(); }
+  const std::vector<IniSection>& sections() const { return sections_; }
   // Replaces `out` with the file's text: "[section]" lines, "key=value" lines, a blank line between sections.
   void Format(std::string& out) const;
 
@@ -102,6 +103,9 @@ struct IniRead {
   std::size_t entries = 0;        // keys read; a file without any is of no use and its backup is read instead
   std::size_t damaged_lines = 0;  // lines skipped for bytes that no save of ours holds
   const char* why = nullptr;      // what is wrong with the file, for the report; null when nothing is
+  // The key of a last line without its line end, which a file cut short may have lost part of ("jew=1" of
+  // "jew=1000"); empty when the file ends with a line end or its last line holds no key.
+  std::string cut_section, cut_key;
 };
 
 // Parses a whole file into `table`, line by line, so that damage costs only the lines it touches.
@@ -111,7 +115,19 @@ struct IniRead {
 // skipped too. Skipped as harmless: blank lines, "; " and "# " comments, lines without '=', empty keys, keys
 // before the first section, and a broken "[section" line together with the keys under it, which would otherwise
 // land in the wrong section. Spaces around names and values, CR before LF and a UTF-8 BOM are fine. A section
-// given twice is one section at its first place; a key given twice keeps its first place and its last value.
+// given twice is one section at its first place; a key given twice keeps its first place and the value of its
+// last line that is not skipped, even when that value is not a number (then the key reads as unreadable).
 IniRead ParseIni(std::string_view bytes, IniTable& table);
+
+// The checksum line that closes a file the game saved whole: a comment, so that other INI readers see only the
+// keys. It tells a file cut short or changed from the one that was written.
+enum class Seal {
+  kNone,  // no checksum line: a file written by someone else, or cut short before its last line
+  kGood,  // the bytes before the line are those the line was made for
+  kBad,   // a checksum line that does not fit the file: it was cut, changed or added to
+};
+// Appends the checksum line of `text` (which ends with a line end, as Format leaves it).
+void AppendSeal(std::string& text);
+Seal ReadSeal(std::string_view bytes);
 
 }  // namespace rt

@@ -82,7 +82,11 @@ bool IsPlainName(std::string_view name) {
          name.find_first_of(std::string_view("/\0", 2)) == name.npos;
 }
 
-SaveFolder::SaveFolder(std::string path) : path_(std::move(path)) {
+bool IsSaveName(std::string_view name) {
+  return IsPlainName(name) && name.size() > 4 && name.ends_with(".ini");
+}
+
+SaveFolder::SaveFolder(std::string path, FolderOps* ops) : path_(std::move(path)), ops_(ops) {
   while (path_.size() > 1 && path_.back() == '/') path_.pop_back();
   int error = 0;
   if (!MakeFolder(path_, error)) {
@@ -170,29 +174,44 @@ SaveFolder::Found SaveFolder::Read(std::string_view name, std::size_t limit, std
 }
 
 int SaveFolder::Replace(std::string_view name, std::string_view bytes, bool flush) {
+  using Op = FolderOps::Op;
   if (!writable()) return EROFS;
   std::string temp;
   int fd = -1;
   for (int attempt = 0; attempt < kTempAttempts && fd < 0; ++attempt) {
     temp = std::string(name) + std::string(kTempMark) + std::to_string(::getpid()) + '-' +
            std::to_string(next_temp_++);
+    if (const int error = Before(Op::kCreate, temp)) return error;
     fd = ::openat(fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     // Something already has that name, a link or a folder perhaps: it is left alone and the next name taken.
     if (fd < 0 && errno != EEXIST) return errno;
   }
   if (fd < 0) return EEXIST;
-  int error = WriteAll(fd, bytes);
+  int error = Before(Op::kWrite, temp, bytes);
+  if (!error) error = WriteAll(fd, bytes);
+  if (!error && flush) error = Before(Op::kSync, temp);
   if (!error && flush && ::fsync(fd) != 0) error = errno;
   // close reports delayed write errors, a full disk among them on some file systems.
   if (::close(fd) != 0 && !error) error = errno;
   const std::string target(name);
+  // A pipe, a device or a socket at NAME is not the player's file either: kept aside, like one found at a load.
+  struct stat there;
+  if (!error && ::fstatat(fd_, target.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+      (S_ISFIFO(there.st_mode) || S_ISCHR(there.st_mode) || S_ISBLK(there.st_mode) || S_ISSOCK(there.st_mode))) {
+    KeepAside(name);
+  }
+  if (!error) error = Before(Op::kRename, temp, target);
   if (!error && ::renameat(fd_, temp.c_str(), fd_, target.c_str()) != 0) {
     error = errno;
     if ((error == EISDIR || error == ENOTEMPTY || error == EEXIST) && !KeepAside(name).empty()) {
-      error = ::renameat(fd_, temp.c_str(), fd_, target.c_str()) == 0 ? 0 : errno;
+      error = Before(Op::kRename, temp, target);
+      if (!error) error = ::renameat(fd_, temp.c_str(), fd_, target.c_str()) == 0 ? 0 : errno;
     }
   }
-  if (error) ::unlinkat(fd_, temp.c_str(), 0);
+  if (error) {
+    Before(Op::kRemove, temp);
+    ::unlinkat(fd_, temp.c_str(), 0);
+  }
   return error;
 }
 
@@ -201,6 +220,7 @@ std::string SaveFolder::KeepAside(std::string_view name) {
   const std::string from(name);
   for (int n = 1; n <= kMaxKeptAside; ++n) {
     std::string aside = from + ".bad-" + std::to_string(n);
+    if (Before(FolderOps::Op::kRename, from, aside) != 0) return {};
     if (::renameat2(fd_, from.c_str(), fd_, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
     if (errno == EEXIST) continue;
     if (errno != EINVAL && errno != ENOSYS) return {};
@@ -219,6 +239,7 @@ std::string SaveFolder::KeepCopyAside(std::string_view name) {
   if (::fstatat(fd_, from.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0) return {};
   for (int n = 1; n <= kMaxKeptAside; ++n) {
     std::string aside = from + ".bad-" + std::to_string(n);
+    if (Before(FolderOps::Op::kLink, from, aside) != 0) return {};
     if (::linkat(fd_, from.c_str(), fd_, aside.c_str(), 0) == 0) return aside;
     if (errno != EEXIST) return {};
     // Kept at an earlier start already: a file the game has not rewritten since.
@@ -237,11 +258,13 @@ bool SaveFolder::Exists(std::string_view name) const {
 
 int SaveFolder::Remove(std::string_view name) {
   if (!writable()) return EROFS;
+  if (const int error = Before(FolderOps::Op::kRemove, name)) return error;
   return ::unlinkat(fd_, std::string(name).c_str(), 0) == 0 ? 0 : errno;
 }
 
 int SaveFolder::FlushFile(std::string_view name) const {
   // Any descriptor of the file flushes its data; the one that wrote it is long closed.
+  if (const int error = Before(FolderOps::Op::kSync, name)) return error;
   const int fd = ::openat(fd_, std::string(name).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return errno;
   const int error = ::fsync(fd) == 0 ? 0 : errno;
@@ -249,7 +272,11 @@ int SaveFolder::FlushFile(std::string_view name) const {
   return error;
 }
 
-int SaveFolder::Flush() const { return fd_ >= 0 && ::fsync(fd_) == 0 ? 0 : errno; }
+int SaveFolder::Flush() const {
+  if (fd_ < 0) return EBADF;
+  if (const int error = Before(FolderOps::Op::kSyncFolder, {})) return error;
+  return ::fsync(fd_) == 0 ? 0 : errno;
+}
 
 bool SaveFolder::FreeSpace(std::uint64_t& free, std::uint64_t& block) const {
   struct statvfs info;
@@ -272,7 +299,9 @@ void SaveFolder::RemoveStrayTemporaries() {
     if (!IsTempName(entry->d_name)) continue;
     struct stat info;
     if (::fstatat(fd_, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) ::unlinkat(fd_, entry->d_name, 0);
+    if ((S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) && Before(FolderOps::Op::kRemove, entry->d_name) == 0) {
+      ::unlinkat(fd_, entry->d_name, 0);
+    }
   }
   ::closedir(dir);
 }

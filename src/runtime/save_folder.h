@@ -25,6 +25,20 @@ std::string ErrorText(int error);
 bool IsNoSpace(int error);
 // A file name of the folder's own: no folders, no NUL, not "." or "..".
 bool IsPlainName(std::string_view name);
+// A name the store saves a file under: a plain name ending in ".ini" (never a backup, a temporary, a file kept
+// aside or the journal, whose names end otherwise).
+bool IsSaveName(std::string_view name);
+
+// Sees every change the folder makes on the disk, in order, before it is made, and may make it fail: the seam
+// for tests of full disks and power cuts. Called from the game's thread and the writer's.
+class FolderOps {
+ public:
+  enum class Op { kCreate, kWrite, kSync, kRename, kLink, kRemove, kSyncFolder };
+  virtual ~FolderOps() = default;
+  // `name` is the file's; `more` the bytes of a write or the new name of a rename or link. A nonzero return
+  // fails the operation with that error without making it.
+  virtual int Before(Op op, std::string_view name, std::string_view more) = 0;
+};
 
 class SaveFolder {
  public:
@@ -33,7 +47,7 @@ class SaveFolder {
 
   // Creates the folder if needed and takes its lock, which holds until the folder is closed. Another game
   // holding it leaves this one kInUse: it may read but never writes.
-  explicit SaveFolder(std::string path);
+  explicit SaveFolder(std::string path, FolderOps* ops = nullptr);
   ~SaveFolder();
   SaveFolder(const SaveFolder&) = delete;
   SaveFolder& operator=(const SaveFolder&) = delete;
@@ -71,6 +85,11 @@ class SaveFolder {
   State state_ = State::kBroken;
   std::string why_;
   std::atomic<std::uint64_t> next_temp_{0};
+  FolderOps* ops_ = nullptr;
+
+  int Before(FolderOps::Op op, std::string_view name, std::string_view more = {}) const {
+    return ops_ ? ops_->Before(op, name, more) : 0;
+  }
 };
 
 }  // namespace rt

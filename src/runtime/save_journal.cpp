@@ -69,7 +69,7 @@ bool DecodeJournal(std::string_view bytes, std::vector<JournalFile>& files) {
       return false;
     }
     const std::string_view name = body.substr(0, name_size);
-    if (!IsPlainName(name) || name == kJournalName || !names.insert(name).second) return false;
+    if (!IsSaveName(name) || !names.insert(name).second) return false;
     files.push_back({std::string(name), std::string(body.substr(name_size, size))});
     body.remove_prefix(name_size + size);
   }
@@ -83,9 +83,18 @@ UnfinishedJournal TakeUnfinishedJournal(SaveFolder& folder, FailureLog& log) {
   if (found == SaveFolder::Found::kNothing) return journal;
   if (found == SaveFolder::Found::kBytes && DecodeJournal(bytes, journal.files)) return journal;
   journal.files.clear();
+  const std::string path = folder.path() + '/' + std::string(kJournalName);
   if (found == SaveFolder::Found::kNotNow) {
-    log.Report("journal", "the frame journal in " + folder.path() + " cannot be read now (" + why + ")");
+    log.Report("journal", "the frame journal " + path + " cannot be read now (" + why + ")");
     journal.unread = true;
+    return journal;
+  }
+  if (found == SaveFolder::Found::kUnreadable) {
+    // Not a journal this game could have torn (a link, a pipe, a folder, a huge file): kept for whoever put it.
+    const std::string aside = folder.KeepAside(kJournalName);
+    log.Report("journal", "the frame journal " + path + " cannot be read (" + why + "); " +
+                              (aside.empty() ? "it could not be kept aside" : "kept as " + aside));
+    journal.unread = aside.empty();
     return journal;
   }
   // A torn journal: the game stopped while writing it, before any of its files was renamed.

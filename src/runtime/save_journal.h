@@ -24,7 +24,8 @@ struct JournalFile {
 
 // Appends the journal of these files to `out` (cleared first).
 void EncodeJournal(const std::vector<std::pair<std::string_view, std::string_view>>& files, std::string& out);
-// The files of a whole, unchanged journal; false for anything torn, damaged or foreign.
+// The files of a whole, unchanged journal; false for anything torn, damaged or foreign, and for a journal that
+// names a file the store never writes, even with a fitting checksum.
 bool DecodeJournal(std::string_view bytes, std::vector<JournalFile>& files);
 
 struct UnfinishedJournal {
@@ -33,7 +34,8 @@ struct UnfinishedJournal {
 };
 
 // At start, before any file is read: the files of a journal that a crash left (its renames may have stopped
-// half way), or nothing. A torn journal is removed: its renames never began.
+// half way), or nothing. A torn journal is removed: its renames never began. One that cannot be read at all (a
+// link, a pipe, a folder, too large) is kept aside as frame.journal.bad-N and said.
 UnfinishedJournal TakeUnfinishedJournal(SaveFolder& folder, FailureLog& log);
 
 }  // namespace rt

@@ -1,7 +1,9 @@
 // The progress file's keys, its loader and saver, and the two kinds that run them.
 #include "state/progress_file.h"
 
+#include <array>
 #include <iterator>
+#include <string_view>
 #include <memory>
 
 #include "runtime/world.h"
@@ -32,6 +34,17 @@ constexpr std::size_t LoadPosition(std::size_t i) {
   return i == kSizeSkillButton ? kManying : i == kManying ? kSizeSkillButton : i;
 }
 
+// Every save holds all 36 keys, so a file that lacks one was cut short or damaged: the store checks it against
+// them and takes what it lacks from the backup.
+void ExpectProgressFile(rt::FileStore& files) {
+  static const auto names = [] {
+    std::array<std::string_view, std::size(kKeys)> all;
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = kKeys[i].name;
+    return all;
+  }();
+  files.ExpectWhole(kProgressFile, kProgressSection, names);
+}
+
 class ProgressLoader : public rt::Instance {
  public:
   void OnCreate() override {
@@ -51,6 +64,7 @@ class ProgressSaver : public rt::Instance {
 std::span<const NumberField> ProgressKeys() { return kKeys; }
 
 void LoadProgress(rt::FileStore& files) {
+  ExpectProgressFile(files);
   rt::IniFile file = files.Open(kProgressFile);
   for (std::size_t i = 0; i < std::size(kKeys); ++i) {
     const NumberField& key = kKeys[LoadPosition(i)];
@@ -62,6 +76,7 @@ void LoadProgress(rt::FileStore& files) {
 
 void SaveProgress(rt::FileStore& files) {
   // Fresh: the file holds the 36 keys in the table's order, whatever an older file held.
+  ExpectProgressFile(files);
   rt::IniFile file = files.OpenFresh(kProgressFile);
   for (const NumberField& key : kKeys) file.Write(kProgressSection, key.name, gs.*key.member);
   file.Close();

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "runtime/file_store.h"
@@ -22,15 +23,28 @@ void Require(bool ok) {
   if (!ok) std::abort();
 }
 
-// One folder for the whole run, in memory when the system has a memory disk.
-const std::string& Folder() {
-  static const std::string folder = [] {
+// One folder for the whole run, in memory when the system has a memory disk, removed when the run ends.
+class RunFolder {
+ public:
+  RunFolder() {
     const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
     std::string pattern = (base / "frogmine-fuzz-XXXXXX").string();
     Require(::mkdtemp(pattern.data()) != nullptr);
-    return pattern;
-  }();
-  return folder;
+    path_ = pattern;
+  }
+  ~RunFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const std::string& Folder() {
+  static const RunFolder folder;
+  return folder.path();
 }
 
 void Write(const std::string& name, std::string_view bytes) {

@@ -153,7 +153,7 @@ std::map<std::string, std::map<std::string, double>> ReadIni(const std::string& 
     at = end + 1;
     ++line_no;
     const std::string where = path + " line " + std::to_string(line_no);
-    if (line.empty()) continue;  // sections stand apart
+    if (line.empty() || line.front() == ';') continue;  // sections stand apart; the progress file ends with a checksum line
     if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
       section = std::string(line.substr(1, line.size() - 2));
       continue;
