@@ -17,7 +17,8 @@ endif()
 file(RENAME ${WORK}/first ${WORK}/moved)
 set(prefix ${WORK}/moved/usr)
 
-foreach(file bin/frogmine share/frogmine/assets/manifest/title.json share/frogmine/assets/sounds/start.wav
+foreach(file games/frogmine bin/frogmine share/games/frogmine/assets/manifest/title.json
+             share/games/frogmine/assets/sounds/start.wav
              share/applications/frogmine.desktop share/metainfo/frogmine.metainfo.xml
              share/icons/hicolor/scalable/apps/frogmine.svg share/man/man6/frogmine.6.gz
              share/doc/frogmine/copyright share/doc/frogmine/changelog.gz)
@@ -35,7 +36,8 @@ if(NOT icon_line STREQUAL "Icon=frogmine")
   fail("the menu entry names icon '${icon_line}'")
 endif()
 
-# The title drawn headless from the moved prefix, with the pictures read from the installed assets.
+# The title drawn headless from the moved prefix, started through the link in bin/, with the pictures
+# read from the installed assets.
 file(WRITE ${WORK}/title.txt "frames 100\nscreenshot ${WORK}/title.png\n")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env SDL_AUDIODRIVER=dummy
                         ${prefix}/bin/frogmine --headless --save-dir ${WORK}/save --script ${WORK}/title.txt
@@ -49,10 +51,10 @@ if(title_bytes LESS 50000)
 endif()
 
 # Without its assets: a message naming where it looked, status 1, no crash.
-file(REMOVE_RECURSE ${prefix}/share/frogmine/assets)
+file(REMOVE_RECURSE ${prefix}/share/games/frogmine/assets)
 execute_process(COMMAND ${prefix}/bin/frogmine --headless --save-dir ${WORK}/save --script ${WORK}/title.txt
                 RESULT_VARIABLE rc ERROR_VARIABLE err)
-if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot find the game's pictures and sounds.*share/frogmine/assets")
+if(NOT rc EQUAL 1 OR NOT err MATCHES "cannot find the game's pictures and sounds.*share/games/frogmine/assets")
   fail("without assets: status ${rc}, said: ${err}")
 endif()
 file(REMOVE_RECURSE ${WORK})
