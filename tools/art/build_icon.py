@@ -46,8 +46,9 @@ def small_icon():
     inner_r = 11.5
     inner = doc.linear([(0, SKY_LIGHT), (1, SKY)], 0, cy - inner_r, 0, cy + inner_r)
     doc.add(path(circle_d(cx, cy, inner_r), inner), outline(circle_d(cx, cy, inner_r), 1.4))
-    doc.add(icons.frog_face(cx, cy + 2.2, 19, 1.3, mood="wink"))
-    doc.add(slab(cx - 5, cy - 9.8, 10, 5, 2.5, GOLD, 1.2, band=0.3))
+    # the helmet behind the eye bumps, so they sit in front of its brim
+    doc.add(slab(cx - 4.5, cy - 9.6, 9, 6, 3, GOLD, 1.2, band=0.3))
+    doc.add(icons.frog_face(cx, cy + 2, 17.5, 1.3))
     return doc
 
 
