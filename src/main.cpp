@@ -13,6 +13,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rooms/run_game.h"
 #include "runtime/driver.h"
@@ -32,15 +33,38 @@ struct Options {
   bool interactive = false;
   std::string contact_sheet;
   std::string frame_log;
+  bool help = false;
+  bool version = false;
 };
 
 constexpr int kExitFolderInUse = 3;
 
+constexpr const char* kUsage =
+    "usage: frogmine [--headless] [--save-dir DIR] [--seed N] [--script FILE|- | --interactive] [--frame-log FILE]\n"
+    "       frogmine --contact-sheet FILE.png\n"
+    "       frogmine --help | --version\n";
+
 int Usage() {
-  std::fprintf(stderr,
-               "usage: frogmine [--headless] [--save-dir DIR] [--seed N] [--script FILE|- | --interactive] [--frame-log FILE]\n"
-               "       frogmine --contact-sheet FILE.png\n");
+  std::fputs(kUsage, stderr);
   return 2;
+}
+
+// --help: the usage and what each option does, on stdout.
+int Help() {
+  std::fputs(kUsage, stdout);
+  std::fputs("\n"
+             "Without --script the game is played in a window.\n"
+             "  --headless          run without a window or sound device, as fast as it can (needs a script)\n"
+             "  --save-dir DIR      keep the saves in DIR instead of the user's data folder\n"
+             "  --seed N            the seed of the random source (a whole number)\n"
+             "  --script FILE|-     run the commands of FILE (- for standard input), then exit\n"
+             "  --interactive       run each command from standard input as soon as its line is whole\n"
+             "  --frame-log FILE    write the time between frames shown in the window, in milliseconds\n"
+             "  --contact-sheet FILE.png  draw every picture of the game into one PNG\n"
+             "  --help              show this help and exit\n"
+             "  --version           show the version and exit\n",
+             stdout);
+  return 0;
 }
 
 bool ParseOptions(int argc, char** argv, Options* o) {
@@ -70,6 +94,10 @@ bool ParseOptions(int argc, char** argv, Options* o) {
       if (!value(&o->contact_sheet)) return false;
     } else if (a == "--frame-log") {
       if (!value(&o->frame_log)) return false;
+    } else if (a == "--help") {
+      o->help = true;
+    } else if (a == "--version") {
+      o->version = true;
     } else {
       return false;
     }
@@ -160,6 +188,11 @@ int main(int argc, char** argv) {
   if (rt::GpuProbe::IsProbe(argc, argv)) return rt::GpuProbe::Answer();
   Options opt;
   if (!ParseOptions(argc, argv, &opt)) return Usage();
+  if (opt.help) return Help();
+  if (opt.version) {
+    std::printf("frogmine %s\n", FROGMINE_VERSION);
+    return 0;
+  }
   // Which renderer suits this machine is asked in the background while the rest starts.
   rt::GpuProbe gpu;
   if (!opt.headless && opt.contact_sheet.empty()) gpu.Start("/proc/self/exe");
@@ -169,7 +202,14 @@ int main(int argc, char** argv) {
     if (!opt.seed_given) opt.seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
 
-  const rt::Assets assets = rt::Assets::Load(rt::FindAssetDir(argv[0]));
+  std::vector<std::string> looked_in;
+  const std::string asset_dir = rt::FindAssetDir(argv[0], &looked_in);
+  if (asset_dir.empty()) {
+    std::fprintf(stderr, "frogmine: cannot find the game's pictures and sounds (an assets folder with a manifest folder); looked in:\n");
+    for (const std::string& dir : looked_in) std::fprintf(stderr, "  %s\n", dir.c_str());
+    return 1;
+  }
+  const rt::Assets assets = rt::Assets::Load(asset_dir);
   if (TTF_Init() != 0) std::fprintf(stderr, "frogmine: no text rendering: %s\n", TTF_GetError());
   IMG_Init(IMG_INIT_PNG);
 

@@ -141,20 +141,34 @@ const FontInfo* Assets::FindFont(const std::string& name) const {
   return nullptr;
 }
 
-std::string FindAssetDir(const char* argv0) {
+std::string FindAssetDir(const char* argv0, std::vector<std::string>* tried) {
   std::error_code ec;
-  if (argv0 && *argv0) {
-    fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
-    for (fs::path p = exe.parent_path(); !p.empty(); p = p.parent_path()) {
-      if (fs::exists(p / "assets" / "manifest", ec)) return (p / "assets").string();
-      if (p == p.parent_path()) break;
-    }
+  // The running program's own file, so a start through PATH or a symbolic link still finds its folder.
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) {
+    ec.clear();
+    exe = argv0 && *argv0 ? fs::weakly_canonical(fs::path(argv0), ec) : fs::path();
   }
-#ifdef FROGMINE_SOURCE_ASSETS
-  return FROGMINE_SOURCE_ASSETS;
-#else
-  return "assets";
+  const fs::path exe_dir = exe.parent_path();
+  std::vector<fs::path> candidates;
+  if (!exe_dir.empty()) {
+#ifdef FROGMINE_ASSETS_FROM_BIN
+    // Installed: the assets sit at the same place relative to the program under any prefix.
+    candidates.push_back(exe_dir / FROGMINE_ASSETS_FROM_BIN);
 #endif
+    candidates.push_back(exe_dir / "assets");
+#if defined(FROGMINE_BUILD_DIR) && defined(FROGMINE_SOURCE_ASSETS)
+    // Only the program in its own build folder reads the source tree's, so an installed copy never does.
+    if (fs::equivalent(exe_dir, fs::path(FROGMINE_BUILD_DIR), ec)) candidates.push_back(FROGMINE_SOURCE_ASSETS);
+    ec.clear();
+#endif
+  }
+  for (const fs::path& dir : candidates) {
+    const fs::path normal = dir.lexically_normal();
+    if (tried) tried->push_back(normal.string());
+    if (fs::is_directory(normal / "manifest", ec)) return normal.string();
+  }
+  return "";
 }
 
 int WavLengthFrames(const std::string& path) {

@@ -56,8 +56,10 @@ class Assets {
   std::vector<FontInfo> fonts_;
 };
 
-// The asset folder: beside the executable, else the source tree's.
-std::string FindAssetDir(const char* argv0);
+// The asset folder, the first that holds a manifest folder: where an install puts it relative to the
+// executable, beside the executable, or the source tree's for the executable in its build folder.
+// Empty when there is none; `tried` gets every folder looked at, in order.
+std::string FindAssetDir(const char* argv0, std::vector<std::string>* tried = nullptr);
 
 // Frames of a WAV file's data chunk at 30 frames a second; 0 when it cannot be read.
 int WavLengthFrames(const std::string& path);
