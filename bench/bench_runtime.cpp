@@ -43,7 +43,8 @@ const rt::KindDef kKinds[] = {
     {"ob_red", rt::kNoKind, "spr_ball", 0, MakeWanderer, 0},
     {"ob_blue", rt::kNoKind, "spr_ball", 1, MakeWanderer, 0},
 };
-const rt::ContactDef kContacts[] = {{0, 1, Bump}, {1, 0, Bump}};
+// One row for the pair: the runtime refuses a second row for it in the other order.
+const rt::ContactDef kContacts[] = {{0, 1, Bump}};
 const rt::RoomDef kRooms[] = {{"r_field", nullptr, {}}};
 
 void BM_CrowdedField(benchmark::State& state) {

@@ -469,7 +469,13 @@ void World::CheckContactTable() const {
 
 // Each row sorts the other side's boxes by their left edge, so each instance of its own side only meets
 // the boxes that can reach it. All pairs are found first, then meet in one order for the whole table.
-void World::RunContacts() {
+std::size_t World::FindContacts() {
+  RT_CHECK(!in_frame_, "FindContacts is for a standing field, between frames");
+  CollectContacts();
+  return contact_pairs_.size();
+}
+
+void World::CollectContacts() {
   struct Boxed {
     Rect box;
     Instance* inst;
@@ -502,6 +508,10 @@ void World::RunContacts() {
     std::sort(contact_pairs_.begin(), contact_pairs_.end(),
               [](const ContactPair& p, const ContactPair& q) { return p.order < q.order; });
   }
+}
+
+void World::RunContacts() {
+  CollectContacts();
   for (const ContactPair& p : contact_pairs_) {
     if (p.self->active() && p.other->active()) p.row->fn(*p.self, *p.other);
   }

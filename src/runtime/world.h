@@ -206,6 +206,10 @@ class World {
   // they hold, room by room in table order, each once (for a backend that prepares them ahead).
   std::vector<SpriteId> RoomPictures() const;
 
+  // Finds and orders every pair that the contact phase would meet if it began now, without meeting any,
+  // and returns how many there are: for measuring the phase on a standing field.
+  std::size_t FindContacts();
+
  private:
   friend class Instance;
   void Kill(Instance& inst, bool run_destroy);
@@ -219,6 +223,7 @@ class World {
   void RunBackKey();
   void RunMotion();
   void RunContacts();
+  void CollectContacts();
   void RunDrawing();
   template <class F>
   void EachActive(F&& fn);
