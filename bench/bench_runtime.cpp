@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "brief.h"
 #include "runtime/view.h"
 #include "runtime/world.h"
 
@@ -71,6 +72,6 @@ void BM_CrowdedField(benchmark::State& state) {
   state.counters["contacts_per_frame"] = static_cast<double>(g_contacts) / static_cast<double>(state.iterations());
   g_contacts = 0;
 }
-BENCHMARK(BM_CrowdedField)->Arg(500)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdedField)->Arg(500)->Iterations(frog::bench::Brief(10000))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
