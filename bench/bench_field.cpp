@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "brief.h"
 #include "busy_field.h"
 #include "combat/enemy.h"
 
@@ -26,7 +27,7 @@ void BM_FieldAtFullDig(benchmark::State& state) {
   state.counters["value_texts"] = texts / frames;
   state.counters["coins_in_flight"] = coins / frames;
 }
-BENCHMARK(BM_FieldAtFullDig)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldAtFullDig)->Iterations(bench::Brief(3000))->Unit(benchmark::kMicrosecond);
 
 // A top-level wave that nobody fights: monsters pile up on their way until they reach the mine. The
 // argument multiplies every spawn, to show how the cost grows.
@@ -45,7 +46,7 @@ void BM_FieldInATopLevelWave(benchmark::State& state) {
     gs.manysecond = 59;  // the wave never ends
   });
 }
-BENCHMARK(BM_FieldInATopLevelWave)->Arg(1)->Arg(2)->Arg(4)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldInATopLevelWave)->Arg(1)->Arg(2)->Arg(4)->Iterations(bench::Brief(3000))->Unit(benchmark::kMicrosecond);
 
 // The busiest fight: the top-level wave, six bosses at the mine, thirty stones and six flames falling,
 // six arrows fired every frame. The argument multiplies the bosses and the projectiles.
@@ -70,6 +71,6 @@ void BM_FieldInTheBusiestFight(benchmark::State& state) {
     gs.manysecond = 59;
   });
 }
-BENCHMARK(BM_FieldInTheBusiestFight)->Arg(1)->Arg(2)->Arg(4)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FieldInTheBusiestFight)->Arg(1)->Arg(2)->Arg(4)->Iterations(bench::Brief(3000))->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <vector>
 
+#include "brief.h"
 #include "busy_field.h"
 #include "runtime/sdl/painter.h"
 #include "runtime/view.h"
@@ -47,6 +48,6 @@ void BM_PaintBusyField(benchmark::State& state) {
   state.counters["median_us"] = micros[micros.size() / 2];
   state.counters["worst_us"] = micros.back();
 }
-BENCHMARK(BM_PaintBusyField)->Arg(960)->Arg(1920)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintBusyField)->Arg(960)->Arg(1920)->Iterations(frog::bench::Brief(300))->Unit(benchmark::kMillisecond);
 
 }  // namespace

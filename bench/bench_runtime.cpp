@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "brief.h"
 #include "runtime/view.h"
 #include "runtime/world.h"
 
@@ -43,7 +44,8 @@ const rt::KindDef kKinds[] = {
     {"ob_red", rt::kNoKind, "spr_ball", 0, MakeWanderer, 0},
     {"ob_blue", rt::kNoKind, "spr_ball", 1, MakeWanderer, 0},
 };
-const rt::ContactDef kContacts[] = {{0, 1, Bump}, {1, 0, Bump}};
+// One row for the pair: the runtime refuses a second row for it in the other order.
+const rt::ContactDef kContacts[] = {{0, 1, Bump}};
 const rt::RoomDef kRooms[] = {{"r_field", nullptr, {}}};
 
 void BM_CrowdedField(benchmark::State& state) {
@@ -70,6 +72,6 @@ void BM_CrowdedField(benchmark::State& state) {
   state.counters["contacts_per_frame"] = static_cast<double>(g_contacts) / static_cast<double>(state.iterations());
   g_contacts = 0;
 }
-BENCHMARK(BM_CrowdedField)->Arg(500)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdedField)->Arg(500)->Iterations(frog::bench::Brief(10000))->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "brief.h"
 #include "runtime/file_store.h"
 #include "save_baseline.h"
 
 namespace {
 
-constexpr int kFrames = 10000;
+const int kFrames = frog::bench::Brief(10000);
 constexpr int kSnapshotInstances = 3;
 
 // What the savers write every frame: the progress file's 36 keys and twelve snapshot files.

@@ -1,5 +1,5 @@
 // The main field's savers with forty frogs walking: the progress file and every snapshot file each frame,
-// through the file store against rewriting them in place; and the worst hostile set of snapshot files.
+// through the file store against rewriting them in place; and a hostile set of snapshot files.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "brief.h"
 #include "common/kinds.h"
 #include "common/room_ids.h"
 #include "frogs/frog_tables.h"
@@ -27,7 +28,7 @@ namespace {
 
 using namespace frog;
 
-constexpr int kFrames = 6000;
+const int kFrames = bench::Brief(6000);
 constexpr int kFrogCount = 40;
 
 std::string MakeTempDir() {
@@ -136,14 +137,15 @@ void BM_FieldSavesWithFortyFrogs(benchmark::State& state) {
 }
 BENCHMARK(BM_FieldSavesWithFortyFrogs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Every one of the 36 files at the count limit: the field must still open and run.
-void BM_HostileSnapshotsAtTheirLimit(benchmark::State& state) {
+// Every one of the 36 files holding 2000 (the old limit of a kind): the field loads what the bounds let
+// through, and must still open and run.
+void BM_HostileSnapshots(benchmark::State& state) {
   for (auto _ : state) {
     const std::string dir = MakeTempDir();
     for (const SnapshotRow& row : kSnapshotRows) {
       std::ofstream out(dir + "/" + SnapshotFile(row.kind));
       out << "[inst_num]\n" << SnapshotCountKey(row.kind) << "=1e300\n\n[position]\n";
-      for (int i = 0; i < kMaxSnapshotCount; ++i) out << 'x' << i << "=123.456789012345678\ny" << i << "=470.1234567890123\n";
+      for (int i = 0; i < 2000; ++i) out << 'x' << i << "=123.456789012345678\ny" << i << "=470.1234567890123\n";
     }
     const rt::Assets assets = rt::Assets::Load(FROGMINE_SOURCE_ASSETS);
     rt::ModelAudio audio(&assets);
@@ -169,6 +171,6 @@ void BM_HostileSnapshotsAtTheirLimit(benchmark::State& state) {
     std::filesystem::remove_all(dir);
   }
 }
-BENCHMARK(BM_HostileSnapshotsAtTheirLimit)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HostileSnapshots)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "combat/enemy.h"
 #include "game_world.h"
 #include "rooms/kinds.h"
+#include "state/frog_rows.h"
 #include "state/hero_levels.h"
 #include "state/snapshot.h"
 
@@ -196,8 +197,8 @@ TEST(Snapshot, DamagedAndHostileFilesLoadBoundedCounts) {
       {"missing", "", 0, {}},
       {"empty", std::string("\n"), 0, {}},
       {"binary", std::string("\0\x01\xff\xfe[inst_num]", 15), 0, {}},
-      {"huge count", "[inst_num]\nob_frog_num=" + std::to_string(big) + "\n", kMaxSnapshotCount, {0, 0}},
-      {"1e300", "[inst_num]\nob_frog_num=1e300\n", kMaxSnapshotCount, {0, 0}},
+      {"huge count", "[inst_num]\nob_frog_num=" + std::to_string(big) + "\n", SnapshotBound(ob_frog), {0, 0}},
+      {"1e300", "[inst_num]\nob_frog_num=1e300\n", SnapshotBound(ob_frog), {0, 0}},
       {"1e309", "[inst_num]\nob_frog_num=1e309\n", 0, {}},
       {"negative", "[inst_num]\nob_frog_num=-4\n", 0, {}},
       {"nan", "[inst_num]\nob_frog_num=nan\n", 0, {}},
@@ -231,6 +232,80 @@ TEST(Snapshot, DamagedAndHostileFilesLoadBoundedCounts) {
     game.Enter(kRoomKorea);
     EXPECT_EQ(game.Count(ob_frog), 0);
   }
+}
+
+// A snapshot file holding `count` instances of the kind, all at one place.
+void WriteSnapshot(const TempDir& dir, rt::KindId kind, int count) {
+  std::ofstream out(dir / SnapshotFile(kind), std::ios::binary);
+  out << "[inst_num]\n" << SnapshotCountKey(kind) << "=" << count << "\n\n[position]\n";
+  for (int i = 0; i < count; ++i) out << 'x' << i << "=" << 100 + i % 700 << "\ny" << i << "=470\n";
+}
+
+int Carried(rt::World& world) {
+  int n = 0;
+  for (const SnapshotRow& row : kSnapshotRows) n += world.CountLiving(row.kind);
+  return n;
+}
+
+// Every file at the old limit of 2000: each kind comes back within its bound, all within the total, and
+// each loader says once what it left out; the frames after it say nothing.
+TEST(Snapshot, AHostileFolderLoadsBoundedAndSaysSoOncePerLoader) {
+  TempDir dir;
+  for (const SnapshotRow& row : kSnapshotRows) WriteSnapshot(dir, row.kind, 2000);
+  GameWorld game(dir.path());
+  gs.tutorial = tutorial::kFinished;
+  ::testing::internal::CaptureStderr();
+  game.Enter(kRoomKorea);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  for (const SnapshotRow& row : kSnapshotRows) EXPECT_LE(game.world.CountLiving(row.kind), SnapshotBound(row.kind)) << kNames[row.kind];
+  EXPECT_EQ(Carried(game.world), kMostCarried);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 3) << said;
+  EXPECT_NE(said.find("left out on loading"), std::string::npos) << said;
+  ::testing::internal::CaptureStderr();
+  game.Frames(30);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+// The most that play can leave on the field at once, every kind at its worst together, comes back whole.
+TEST(Snapshot, TheBusiestLegalFolderLoadsWhole) {
+  TempDir dir;
+  const combat::HeroLevel& top = combat::kHeroLevels[combat::kTopLevel];
+  std::vector<std::pair<rt::KindId, int>> held = {{top.monsters[0], 118}, {top.monsters[1], 118}, {top.boss, 6},
+                                                  {ob_boss_killhonor, 108}, {ob_bosskillmineral, 180}, {ob_jewjew, 256}};
+  for (const frogs::FrogRow& row : frogs::kFrogs) held.emplace_back(row.frog, row.frog == frogs::kFrogs.back().frog ? 1000 : 1);
+  for (const auto& [kind, count] : held) WriteSnapshot(dir, kind, count);
+  GameWorld game(dir.path());
+  gs.tutorial = tutorial::kFinished;
+  ::testing::internal::CaptureStderr();
+  game.Enter(kRoomKorea);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  for (const auto& [kind, count] : held) EXPECT_EQ(game.world.CountLiving(kind), count) << kNames[kind];
+}
+
+// The bound of a monster kind leaves room for twice what a level-9 wave nobody fights keeps standing,
+// with every monster burning at the slowest pace from its first step, and for what the whole wave sends.
+TEST(Snapshot, ATopLevelWaveStaysWellWithinTheMonsterBound) {
+  GameWorld game;
+  gs.tutorial = tutorial::kFinished;
+  gs.uplevel = combat::kTopLevel;
+  gs.hpmine = 1e12;
+  game.Enter(kRoomKorea);
+  game.world.Create(ob_manychoicesys, 0, 0);
+  const combat::HeroLevel& top = combat::kHeroLevels[combat::kTopLevel];
+  int most = 0, sent = 0;
+  rt::InstId newest = 0;
+  for (int f = 0; f < 60 * 30 && gs.manying == 1; ++f) {
+    game.Frames(1);
+    for (rt::Instance* m : game.world.List(ob_anymonster)) {
+      static_cast<combat::Enemy*>(m)->SetBurning();
+      if (m->kind() == top.monsters[0] && m->id() > newest) ++sent;
+    }
+    for (rt::Instance* m : game.world.List(ob_anymonster)) newest = std::max(newest, m->id());
+    most = std::max({most, game.Count(top.monsters[0]), game.Count(top.monsters[1])});
+  }
+  EXPECT_GT(most, 0);
+  EXPECT_LE(2 * most, SnapshotBound(top.monsters[0]));
+  EXPECT_LE(2 * sent, SnapshotBound(top.monsters[0]));
 }
 
 TEST(SnapshotCount, AWholeNumberWithinTheLimit) {

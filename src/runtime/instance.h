@@ -104,6 +104,7 @@ using NamedValues = std::vector<std::pair<const char*, double>>;
   KindId kind_ = kNoKind;
   bool dead_ = false;
   bool suspended_ = false;
+  std::uint32_t rank_ = 0;  // its place in creation order, as the last contact phase began
   int firing_timer_ = -1;
   double firing_carry_ = 0;
   std::array<std::uint64_t, kTimerCount> timer_armed_frame_{};  // a timer starts counting in the next frame

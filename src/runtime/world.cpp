@@ -2,6 +2,9 @@
 #include "runtime/world.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
 #include <cstdio>
 
 #include "runtime/check.h"
@@ -17,6 +20,8 @@ World::World(const GameDef& def, const Assets& assets, Audio& audio, FileStore* 
   living_count_.assign(n, 0);
   family_.resize(n);
   kind_sprite_.assign(n, kNoSprite);
+  side_phase_.assign(n, 0);
+  side_boxes_.resize(n);
   for (size_t k = 0; k < n; ++k) {
     const KindDef& kd = def_.kinds[k];
     RT_CHECK(kd.parent >= kNoKind && kd.parent < static_cast<KindId>(n), "the kind table names a parent that is no kind");
@@ -465,45 +470,155 @@ void World::CheckContactTable() const {
       RT_CHECK(!same && !crossed, "two contact rows cover one pair of kinds: give the pair one row and one handler");
     }
   }
+  RT_CHECK(rows.size() < (size_t{1} << 15), "the contact table holds too many rows");
 }
 
-// Each row sorts the other side's boxes by their left edge, so each instance of its own side only meets
-// the boxes that can reach it. All pairs are found first, then meet in one order for the whole table.
-void World::RunContacts() {
-  struct Boxed {
-    Rect box;
-    Instance* inst;
-  };
-  std::vector<Boxed> others;
-  contact_pairs_.clear();
-  for (const ContactDef& c : def_.contacts) {
-    const std::vector<Instance*> selves = List(c.self);
-    if (selves.empty()) continue;
-    others.clear();
-    for (Instance* b : List(c.other)) {
-      if (b->HasBox()) others.push_back({b->Box(), b});
+// ---- contacts
+//
+// Each pair is one 64-bit key: the earlier-created instance's place in creation order, then the later
+// one's, then the row and which of the two is its `self`. Keys are unique, so sorting them puts the
+// pairs in their meeting order, whatever order they were found in; a radix sort on the two places
+// keeps that cost linear however many pairs a crowded field makes.
+namespace {
+
+constexpr int kRowBits = 15;  // the row, above a bit that says the later instance is the row's `self`
+constexpr int kPlaceShift = kRowBits + 1;
+
+// A uniform grid over the field and well beyond it; a box past its edges counts in the edge cells, so
+// every box has cells and two overlapping boxes always share one.
+constexpr int kGridSide = 16;
+constexpr double kCellSize = 128, kGridLeft = -512, kGridTop = -768;
+
+int CellOf(double v, double origin) {
+  return static_cast<int>(std::clamp(std::floor((v - origin) / kCellSize), 0.0, double{kGridSide - 1}));
+}
+
+}  // namespace
+
+const std::vector<World::Boxed>& World::BoxesOf(KindId side) {
+  const size_t k = static_cast<size_t>(side);
+  if (side_phase_[k] == contact_phase_) return side_boxes_[k];
+  side_phase_[k] = contact_phase_;
+  std::vector<Boxed>& out = side_boxes_[k];
+  out.clear();
+  for (KindId member : family_[k]) {
+    for (Instance* inst : by_kind_[static_cast<size_t>(member)]) {
+      if (!inst->active() || !inst->HasBox()) continue;
+      const Rect box = inst->Box();
+      // A box with no number in it overlaps nothing.
+      if (!(box.left <= box.right && box.top <= box.bottom)) continue;
+      out.push_back({box, inst->rank_, static_cast<std::uint8_t>(CellOf(box.left, kGridLeft)),
+                     static_cast<std::uint8_t>(CellOf(box.top, kGridTop)), static_cast<std::uint8_t>(CellOf(box.right, kGridLeft)),
+                     static_cast<std::uint8_t>(CellOf(box.bottom, kGridTop))});
     }
+  }
+  return out;
+}
+
+void World::CollectContacts() {
+  contact_keys_.clear();
+  if (def_.contacts.empty()) return;
+  ++contact_phase_;
+  const size_t n = instances_.size();
+  for (size_t i = 0; i < n; ++i) instances_[i]->rank_ = static_cast<std::uint32_t>(i);
+  place_bits_ = std::max(1, static_cast<int>(std::bit_width(n)));
+  RT_CHECK(kPlaceShift + 2 * place_bits_ <= 64, "too many instances for the contact phase");
+  for (size_t r = 0; r < def_.contacts.size(); ++r) {
+    const ContactDef& c = def_.contacts[r];
+    const std::vector<Boxed>& selves = BoxesOf(c.self);
+    if (selves.empty()) continue;
+    const std::vector<Boxed>& others = BoxesOf(c.other);
     if (others.empty()) continue;
-    std::sort(others.begin(), others.end(), [](const Boxed& p, const Boxed& q) { return p.box.left < q.box.left; });
-    for (Instance* a : selves) {
-      if (!a->HasBox()) continue;
-      const Rect box = a->Box();
-      // Everything from here on starts right of this box: no overlap possible.
-      const auto end = std::upper_bound(others.begin(), others.end(), box.right,
-                                        [](double right, const Boxed& o) { return right < o.box.left; });
-      for (auto it = others.begin(); it != end; ++it) {
-        if (it->box.right < box.left || !it->box.Overlaps(box)) continue;
-        const InstId lo = std::min(a->id_, it->inst->id_), hi = std::max(a->id_, it->inst->id_);
-        contact_pairs_.push_back({(std::uint64_t{lo} << 32) | hi, &c, a, it->inst});
+    const std::uint64_t row = std::uint64_t{r} << 1;
+    const auto emit = [&](std::uint32_t self, std::uint32_t other) {
+      const bool self_later = self > other;
+      const std::uint64_t lo = self_later ? other : self, hi = self_later ? self : other;
+      contact_keys_.push_back((lo << (kPlaceShift + place_bits_)) | (hi << kPlaceShift) | row | self_later);
+    };
+    if (selves.size() <= 2 || others.size() <= 2 || selves.size() * others.size() <= 256) {
+      for (const Boxed& a : selves) {
+        for (const Boxed& o : others) {
+          if (a.box.Overlaps(o.box)) emit(a.rank, o.rank);
+        }
+      }
+      continue;
+    }
+    // The other side goes into the grid's cells; each box of this side looks only in the cells it covers.
+    // A pair that shares several cells counts in one: the cell of the top left corner of their overlap.
+    grid_start_.assign(kGridSide * kGridSide + 1, 0);
+    for (const Boxed& o : others) {
+      for (int y = o.y0; y <= o.y1; ++y) {
+        for (int x = o.x0; x <= o.x1; ++x) ++grid_start_[static_cast<size_t>(y * kGridSide + x + 1)];
+      }
+    }
+    for (size_t i = 1; i < grid_start_.size(); ++i) grid_start_[i] += grid_start_[i - 1];
+    grid_items_.resize(static_cast<size_t>(grid_start_.back()));
+    grid_fill_.assign(grid_start_.begin(), grid_start_.end() - 1);
+    for (size_t i = 0; i < others.size(); ++i) {
+      const Boxed& o = others[i];
+      for (int y = o.y0; y <= o.y1; ++y) {
+        for (int x = o.x0; x <= o.x1; ++x) {
+          grid_items_[static_cast<size_t>(grid_fill_[static_cast<size_t>(y * kGridSide + x)]++)] = static_cast<std::uint32_t>(i);
+        }
+      }
+    }
+    for (const Boxed& a : selves) {
+      for (int y = a.y0; y <= a.y1; ++y) {
+        for (int x = a.x0; x <= a.x1; ++x) {
+          const size_t cell = static_cast<size_t>(y * kGridSide + x);
+          for (int i = grid_start_[cell]; i < grid_start_[cell + 1]; ++i) {
+            const Boxed& o = others[grid_items_[static_cast<size_t>(i)]];
+            // The grid is monotonic, so the overlap's corner lies in the cell of the larger first cells.
+            if (std::max(a.x0, o.x0) != x || std::max(a.y0, o.y0) != y || !a.box.Overlaps(o.box)) continue;
+            emit(a.rank, o.rank);
+          }
+        }
       }
     }
   }
-  if (contact_pairs_.size() > 1) {
-    std::sort(contact_pairs_.begin(), contact_pairs_.end(),
-              [](const ContactPair& p, const ContactPair& q) { return p.order < q.order; });
+  SortContactKeys();
+}
+
+// Least significant digit first, over the two places only (the row bits below them never decide, as no
+// two keys share both places), in as few passes as digits of at most 12 bits allow.
+void World::SortContactKeys() {
+  std::vector<std::uint64_t>& keys = contact_keys_;
+  if (keys.size() < 256) {
+    std::sort(keys.begin(), keys.end());
+    return;
   }
-  for (const ContactPair& p : contact_pairs_) {
-    if (p.self->active() && p.other->active()) p.row->fn(*p.self, *p.other);
+  contact_scratch_.resize(keys.size());
+  const int bits = 2 * place_bits_;
+  const int passes = (bits + 11) / 12;
+  const int digit = (bits + passes - 1) / passes;
+  const std::uint64_t mask = (std::uint64_t{1} << digit) - 1;
+  radix_count_.resize((size_t{1} << digit) + 1);
+  for (int shift = kPlaceShift; shift < kPlaceShift + bits; shift += digit) {
+    std::fill(radix_count_.begin(), radix_count_.end(), 0u);
+    for (const std::uint64_t k : keys) ++radix_count_[((k >> shift) & mask) + 1];
+    for (size_t i = 1; i < radix_count_.size(); ++i) radix_count_[i] += radix_count_[i - 1];
+    for (const std::uint64_t k : keys) contact_scratch_[radix_count_[(k >> shift) & mask]++] = k;
+    keys.swap(contact_scratch_);
+  }
+}
+
+std::size_t World::FindContacts() {
+  RT_CHECK(!in_frame_, "FindContacts is for a standing field, between frames");
+  CollectContacts();
+  return contact_keys_.size();
+}
+
+// Instances made by a handler go to the end of the list, so the places taken at the start still hold.
+void World::RunContacts() {
+  CollectContacts();
+  const std::uint64_t place_mask = (std::uint64_t{1} << place_bits_) - 1;
+  for (const std::uint64_t key : contact_keys_) {
+    Instance* lo = instances_[static_cast<size_t>(key >> (kPlaceShift + place_bits_))].get();
+    Instance* hi = instances_[static_cast<size_t>((key >> kPlaceShift) & place_mask)].get();
+    if (!lo->active() || !hi->active()) continue;
+    const ContactDef& row = def_.contacts[static_cast<size_t>((key >> 1) & ((1u << kRowBits) - 1))];
+    if (key & 1) row.fn(*hi, *lo);
+    else row.fn(*lo, *hi);
   }
 }
 

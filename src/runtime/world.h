@@ -206,6 +206,10 @@ class World {
   // they hold, room by room in table order, each once (for a backend that prepares them ahead).
   std::vector<SpriteId> RoomPictures() const;
 
+  // Finds and orders every pair that the contact phase would meet if it began now, without meeting any,
+  // and returns how many there are: for measuring the phase on a standing field.
+  std::size_t FindContacts();
+
  private:
   friend class Instance;
   void Kill(Instance& inst, bool run_destroy);
@@ -219,6 +223,7 @@ class World {
   void RunBackKey();
   void RunMotion();
   void RunContacts();
+  void CollectContacts();
   void RunDrawing();
   template <class F>
   void EachActive(F&& fn);
@@ -255,13 +260,22 @@ class World {
   double press_x_ = 0, press_y_ = 0;
   std::uint64_t sweep_frame_ = 0;  // the frame of the last held path, and its two ends
   double sweep_x0_ = 0, sweep_y0_ = 0, sweep_x1_ = 0, sweep_y1_ = 0;
-  struct ContactPair {
-    std::uint64_t order;  // earlier-created id in the high half, the later one in the low half
-    const ContactDef* row;
-    Instance* self;
-    Instance* other;
+  // The contact phase's working memory, kept from frame to frame.
+  struct Boxed {
+    Rect box;
+    std::uint32_t rank;  // the instance's place in creation order when the phase began
+    std::uint8_t x0, y0, x1, y1;  // the cells of the contact grid that the box covers
   };
-  std::vector<ContactPair> contact_pairs_;
+  const std::vector<Boxed>& BoxesOf(KindId side);
+  void SortContactKeys();
+  std::uint64_t contact_phase_ = 0;
+  std::vector<std::uint64_t> side_phase_;         // per kind: the phase its boxes were measured for
+  std::vector<std::vector<Boxed>> side_boxes_;    // per kind named by a row: its family's boxes
+  std::vector<int> grid_start_, grid_fill_;
+  std::vector<std::uint32_t> grid_items_;
+  int place_bits_ = 1;
+  std::vector<std::uint64_t> contact_keys_, contact_scratch_;
+  std::vector<std::uint32_t> radix_count_;
   std::vector<std::string> started_sounds_;
   std::unordered_map<std::string, std::uint64_t> last_started_;  // the frame each sound last began
   bool record_sounds_ = false;

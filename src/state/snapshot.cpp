@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "state/frog_rows.h"
 #include "state/game_state.h"
 #include "state/hero_levels.h"
 #include "state/state_kinds.h"
@@ -34,7 +36,7 @@ const RowNames& NamesOf(rt::KindId kind) {
   return names[static_cast<size_t>(kind)];
 }
 
-// "x0" … "x1999" and "y0" … "y1999".
+// "x0" … "x999" and "y0" … "y999".
 const std::string& PositionKey(char axis, int i) {
   static const std::array<std::vector<std::string>, 2> keys = [] {
     std::array<std::vector<std::string>, 2> out;
@@ -78,16 +80,31 @@ class PairSaver : public rt::Instance {
   }
 };
 
+// What a loader dropped is said once, in one line for all its kinds.
 template <SnapshotPair kPair>
 class PairLoader : public rt::Instance {
  public:
   void OnCreate() override {
     if (!world().has_files()) return;
-    EachRowOf(kPair, [this](rt::KindId k) { LoadSnapshot(world(), world().files(), k); });
+    int dropped = 0;
+    EachRowOf(kPair, [&](rt::KindId k) { dropped += LoadSnapshot(world(), world().files(), k); });
+    if (dropped > 0) {
+      std::fprintf(stderr, "frogmine: the saved field holds more than play can make: %d left out on loading\n", dropped);
+    }
   }
 };
 
 }  // namespace
+
+int SnapshotBound(rt::KindId kind) {
+  if (kind == frogs::kFrogs.back().frog) return kMaxSnapshotCount;
+  if (kind::IsA(kind, kind::ob_anyfrog)) return 8;
+  if (kind::IsA(kind, kind::ob_anymonster)) return 256;
+  if (kind::IsA(kind, kind::ob_anyboss)) return 24;
+  if (kind == kind::ob_boss_killhonor || kind == kind::ob_jewjew) return 256;
+  if (kind == kind::ob_bosskillmineral) return 512;
+  return kMaxSnapshotCount;
+}
 
 int SnapshotCount(double stored) {
   if (std::isnan(stored)) return 0;
@@ -97,7 +114,7 @@ int SnapshotCount(double stored) {
 void SaveSnapshot(rt::World& world, rt::FileStore& files, rt::KindId kind) {
   const RowNames& names = NamesOf(kind);
   const std::vector<rt::Instance*> living = world.List(kind);
-  const int n = std::min(static_cast<int>(living.size()), kMaxSnapshotCount);
+  const int n = std::min(static_cast<int>(living.size()), SnapshotBound(kind));
   rt::IniFile file = files.Open(names.file);
   file.Write(kCountSection, names.count_key, n);
   for (int i = 0; i < n; ++i) {
@@ -107,15 +124,19 @@ void SaveSnapshot(rt::World& world, rt::FileStore& files, rt::KindId kind) {
   file.Close();
 }
 
-void LoadSnapshot(rt::World& world, rt::FileStore& files, rt::KindId kind) {
+int LoadSnapshot(rt::World& world, rt::FileStore& files, rt::KindId kind) {
   world.RemoveAll(kind);
+  int carried = 0;
+  for (const SnapshotRow& row : kSnapshotRows) carried += world.CountLiving(row.kind);
   const RowNames& names = NamesOf(kind);
   rt::IniFile file = files.Open(names.file);
-  const int n = SnapshotCount(file.Read(kCountSection, names.count_key, 0));
+  const int stored = SnapshotCount(file.Read(kCountSection, names.count_key, 0));
+  const int n = std::clamp(std::min(stored, SnapshotBound(kind)), 0, std::max(0, kMostCarried - carried));
   for (int i = 0; i < n; ++i) {
     world.Create(kind, ReadPlace(file, 'x', i), ReadPlace(file, 'y', i))->persistent = true;
   }
   file.Close();
+  return stored - n;
 }
 
 void ForgetSaved(rt::World& world, rt::KindId kind, double x, double y) {

@@ -1,0 +1,87 @@
+// The contact phase alone, on the busiest fight and on that fight's load doubled up to sixteen times: every
+// pair of overlapping boxes found and put in the order they meet, per frame and per living instance; and the
+// whole frame before it, per living instance.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "brief.h"
+#include "busy_field.h"
+#include "combat/enemy.h"
+
+namespace {
+
+using namespace frog;
+using bench::BusyField;
+
+// The busiest fight of bench_field.cpp with everything in it multiplied: the frogs, every monster a spawn
+// makes, the bosses at the mine, the stones, flames and arrows.
+void BM_ContactsInTheBusiestFight(benchmark::State& state) {
+  const int times = static_cast<int>(state.range(0));
+  BusyField field(13, 9);
+  rt::World& world = field.world;
+  rt::Random& r = world.random();
+  for (int i = bench::kFrogCount; i < bench::kFrogCount * times; ++i) {
+    const auto& row = frogs::kFrogs[static_cast<size_t>(i % frogs::kFrogKinds)];
+    world.Create(row.frog, r.Real(0, 200), r.Real(410, 490));
+  }
+  world.Create(kind::ob_manychoicesys, 0, 0);
+  rt::InstId newest = 0;
+  int frame = 0;
+  double frame_us = 0;
+  const auto step = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    world.RunFrame();
+    frame_us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    for (rt::Instance* m : world.List(kind::ob_anymonster)) {
+      if (m->id() <= newest) continue;
+      for (int k = 1; k < times; ++k) world.Create(m->kind(), r.Real(910, 940), r.Real(330, 455));
+    }
+    for (rt::Instance* m : world.List(kind::ob_anymonster)) newest = std::max(newest, m->id());
+    for (rt::Instance* boss : world.List(kind::ob_anyboss)) static_cast<combat::Enemy*>(boss)->health1 = 1e9;
+    while (world.Count(kind::ob_anyboss) < 6 * times) {
+      rt::Instance* boss = world.Create(kind::ob_warrior2, field.mine.right - 20, r.Real(380, 440));
+      static_cast<combat::Enemy*>(boss)->health1 = 1e9;
+    }
+    if (frame % 60 == 0) {
+      for (int i = 0; i < 30 * times; ++i) world.Create(kind::ob_stone, r.Real(390, 960), r.Real(-500, 0));
+      for (int i = 0; i < 6 * times; ++i) world.Create(kind::ob_skillfire, r.Real(480, 960), r.Real(-300, 0));
+    }
+    for (int i = 0; i < 6 * times; ++i) world.Create(kind::ob_skill, r.Real(130, 350), r.Real(200, 500));
+    gs.manysecond = 59;  // the wave never ends
+    ++frame;
+  };
+  for (int i = 0; i < bench::Brief(600); ++i) step();
+  std::vector<double> micros, per_instance, frame_per_instance;
+  double pairs = 0, instances = 0;
+  for (auto _ : state) {
+    step();
+    const auto start = std::chrono::steady_clock::now();
+    const std::size_t found = world.FindContacts();
+    const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(us / 1e6);
+    const double living = static_cast<double>(world.Living().size());
+    micros.push_back(us);
+    per_instance.push_back(us / living);
+    frame_per_instance.push_back(frame_us / living);
+    pairs += static_cast<double>(found);
+    instances += living;
+  }
+  std::sort(micros.begin(), micros.end());
+  std::sort(per_instance.begin(), per_instance.end());
+  std::sort(frame_per_instance.begin(), frame_per_instance.end());
+  const double frames = static_cast<double>(micros.size());
+  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["worst_us"] = micros.back();
+  state.counters["us_per_instance"] = per_instance[per_instance.size() / 2];
+  state.counters["frame_us_per_instance"] = frame_per_instance[frame_per_instance.size() / 2];
+  state.counters["instances"] = instances / frames;
+  state.counters["pairs"] = pairs / frames;
+}
+BENCHMARK(BM_ContactsInTheBusiestFight)
+    ->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(16)
+    ->Iterations(bench::Brief(300))->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
