@@ -32,13 +32,16 @@ struct Options {
   bool interactive = false;
   std::string contact_sheet;
   std::string frame_log;
+  bool desktop_services = false;  // a script meets the desktop's stand-ins instead of answering itself
 };
 
 constexpr int kExitFolderInUse = 3;
+constexpr double kScriptedDay = 20250101;
 
 int Usage() {
   std::fprintf(stderr,
                "usage: frogmine [--headless] [--save-dir DIR] [--seed N] [--script FILE|- | --interactive] [--frame-log FILE]\n"
+               "                [--services scripted|desktop]\n"
                "       frogmine --contact-sheet FILE.png\n");
   return 2;
 }
@@ -70,6 +73,9 @@ bool ParseOptions(int argc, char** argv, Options* o) {
       if (!value(&o->contact_sheet)) return false;
     } else if (a == "--frame-log") {
       if (!value(&o->frame_log)) return false;
+    } else if (a == "--services") {
+      if (!value(&v) || (v != "scripted" && v != "desktop")) return false;
+      o->desktop_services = v == "desktop";
     } else {
       return false;
     }
@@ -209,12 +215,13 @@ int main(int argc, char** argv) {
       mixer = std::make_unique<rt::MixerAudio>(assets);
       if (mixer->Open()) audio = mixer.get();
     }
-    // A script answers for the services itself; a player meets the desktop's stand-ins.
+    // A script answers for the services itself, unless it asks to meet the desktop's stand-ins as a player
+    // does (to see their screens); its leaderboard then dates every entry on one fixed day.
     std::unique_ptr<frog::ServiceBackend> services;
-    if (scripted) {
+    if (scripted && !opt.desktop_services) {
       services = std::make_unique<frog::ScriptedServices>();
     } else {
-      services = std::make_unique<frog::DesktopStandIns>(files);
+      services = std::make_unique<frog::DesktopStandIns>(files, scripted ? kScriptedDay : 0);
     }
     std::unique_ptr<frog::GameHost> host;
     if (opt.headless) {

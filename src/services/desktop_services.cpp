@@ -72,7 +72,8 @@ rt::ServiceAnswer AdsAnswer(const char* type, double loaded, double amount) {
   return {kAdsService, {{"type", type}}, {{"id", kOurAdsSender}, {"loaded", loaded}, {"amount", amount}}};
 }
 
-DesktopStandIns::DesktopStandIns(rt::FileStore& files) : files_(files), logged_in_(ReadLoggedIn(files)) {}
+DesktopStandIns::DesktopStandIns(rt::FileStore& files, double fixed_day)
+    : files_(files), fixed_day_(fixed_day), logged_in_(ReadLoggedIn(files)) {}
 
 void DesktopStandIns::RequestInterstitial() {
   if (interstitial_loading_ || interstitial_ready_) return;
@@ -115,7 +116,7 @@ void DesktopStandIns::Login() {
 }
 
 void DesktopStandIns::PostScore(double, double score) {
-  PostToBoard(files_, {score, Today()});
+  PostToBoard(files_, {score, fixed_day_ > 0 ? fixed_day_ : Today()});
 }
 
 void DesktopStandIns::Arrive(rt::World& world, Unit unit) {

@@ -29,8 +29,9 @@ void WriteLoggedIn(rt::FileStore& files, bool logged_in);
 
 class DesktopStandIns final : public ServiceBackend {
  public:
-  // The leaderboard keeps its file in `files`, the save folder's store.
-  explicit DesktopStandIns(rt::FileStore& files);
+  // The leaderboard keeps its file in `files`, the save folder's store. Its entries carry the day they were
+  // posted: `fixed_day` (yyyymmdd) when given, so a scripted run writes the same file on any day.
+  explicit DesktopStandIns(rt::FileStore& files, double fixed_day = 0);
 
   void Initialise(double, double) override {}
   void RequestInterstitial() override;
@@ -59,6 +60,7 @@ class DesktopStandIns final : public ServiceBackend {
   void OpenScreens(rt::World& world);
 
   rt::FileStore& files_;
+  double fixed_day_;
   std::uint64_t now_ = 0;  // frames since the game began
   std::vector<Due> due_;
   bool interstitial_loading_ = false, interstitial_ready_ = false;
