@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import figures as fig  # noqa: E402
 import icons  # noqa: E402
+import icons_hud as hud  # noqa: E402
 from button import make_button  # noqa: E402
 from manifest import asset, entry, write_manifest  # noqa: E402
 from notice import make_notice  # noqa: E402
@@ -416,6 +417,10 @@ def main():
                                icon=lambda x, y, s: icons.heart(x, y, s * 0.85, 2)))
     sprites.update(make_notice("spr_noticemineup", out("noticemineup.svg"), "광산이 커졌어요!", 360, 60, FROG,
                                icon=lambda x, y, s: icons.ore_heap(x, y, s, 2)))
+    # Said once when the fifth sweet potato sends the frogs to sleep and their income stops.
+    sprites.update(make_notice("spr_frogsleepalarm", out("frogsleepalarm.svg"),
+                               "개구리들이 잠들었어요! 고구마를 주워요", 576, 64, CORAL, made_at=0,
+                               icon=lambda x, y, s: hud.sweet_potato(x, y, s * 0.9, 2)))
     sprites.update(make_notice("spr_manyingalarm", out("manyingalarm.svg"),
                                "몬스터 웨이브 중에는 이동할 수 없어요!", 576, 64, CORAL, made_at=0,
                                icon=lambda x, y, s: icons.warning(x, y, s, 2)))
