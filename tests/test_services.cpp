@@ -269,6 +269,27 @@ TEST_F(DesktopServices, AVideoWatchedToTheEndPaysOnceAndOneClosedEarlyPaysNothin
   EXPECT_EQ(gs.jew, jewels + 5);
 }
 
+// At the top rank the first press only logs in: the service's note says so at once, and again when the
+// login is done, so the press is not a dead one; the next press posts.
+TEST_F(DesktopServices, ALoginInProgressAndItsEndAreShown) {
+  Enter(kRoomGoogle);
+  gs.uplevel = 9;
+  Frames(1);
+  PressOn(kind::ob_rankgo);
+  Frames(1);
+  Release();
+  Frames(1);
+  ASSERT_EQ(Count(kind::ob_standinlogin), 1);
+  EXPECT_EQ(First(kind::ob_standinlogin)->frame(), 0);  // logging in
+  EXPECT_FALSE(desk.LoginStatus());
+  Frames(DesktopStandIns::kLoginFrames);
+  EXPECT_TRUE(desk.LoginStatus());
+  ASSERT_EQ(Count(kind::ob_standinlogin), 1);
+  EXPECT_EQ(First(kind::ob_standinlogin)->frame(), 1);  // logged in: press again
+  Frames(3 * 30);
+  EXPECT_EQ(Count(kind::ob_standinlogin), 0);
+}
+
 // The back key belongs to the screen over the game: it closes the screen (a video closed early pays
 // nothing) and the room beneath stays as it was, its exit untouched.
 TEST_F(DesktopServices, TheBackKeyClosesTheScreenOverTheGameAndNeverTheRoomBeneath) {

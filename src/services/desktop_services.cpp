@@ -112,6 +112,7 @@ void DesktopStandIns::MoveBanner(double x, double y) {
 void DesktopStandIns::Login() {
   if (logged_in_ || login_pending_) return;
   login_pending_ = true;
+  show_login_ = true;
   Later(kLoginFrames, Unit::kLogin);
 }
 
@@ -138,6 +139,7 @@ void DesktopStandIns::Arrive(rt::World& world, Unit unit) {
       login_pending_ = false;
       logged_in_ = true;
       WriteLoggedIn(files_, true);
+      ShowLoginDone(world);
       break;
   }
 }
@@ -146,6 +148,10 @@ void DesktopStandIns::Arrive(rt::World& world, Unit unit) {
 void DesktopStandIns::OpenScreens(rt::World& world) {
   if (banner_shown_ && !world.Exists(kind::ob_houseadbanner)) {
     world.Create(kind::ob_houseadbanner, banner_x_, banner_y_)->persistent = true;
+  }
+  if (show_login_) {
+    show_login_ = false;
+    if (!world.Exists(kind::ob_standinlogin)) world.Create(kind::ob_standinlogin, kLoginNoteX, kLoginNoteY);
   }
   if (world.Modal()) return;
   rt::Instance* opened = nullptr;

@@ -65,11 +65,15 @@ class DesktopStandIns final : public ServiceBackend {
   std::vector<Due> due_;
   bool interstitial_loading_ = false, interstitial_ready_ = false;
   bool video_loading_ = false, video_ready_ = false;
-  bool login_pending_ = false, logged_in_ = false;
+  bool login_pending_ = false, logged_in_ = false, show_login_ = false;
   bool open_card_ = false, open_video_ = false, open_board_ = false;
   bool banner_shown_ = false;
   double banner_x_ = 0, banner_y_ = 0;
 };
+
+// The login note of the stand-ins: made while a login runs (frame 0), turned to say it is done.
+inline constexpr double kLoginNoteX = 220, kLoginNoteY = 54;
+void ShowLoginDone(rt::World& world);
 
 // An answer of the advertising service from our own sender.
 rt::ServiceAnswer AdsAnswer(const char* type, double loaded = 0, double amount = 0);

@@ -181,8 +181,37 @@ class LeaderboardScreen : public ModalScreen {
   std::vector<BoardEntry> board_;
 };
 
+// The login's own note, as a phone's service shows one: that it is logging in, and then that it has (the
+// game posts at the next press). It takes no touches: the page beneath stays usable.
+class LoginNote : public rt::Instance {
+ public:
+  static constexpr int kDoneFrames = 3 * rt::kFramesPerSecond;
+  void OnCreate() override {
+    image_speed = 0;
+    persistent = true;
+  }
+  void OnStep() override {
+    if (frame() == kLoggedIn && ++shown_ >= kDoneFrames) Remove();
+  }
+  void OnDraw(rt::Canvas&) override {}
+  void OnDrawScreen(rt::Canvas& canvas) override {
+    if (sprite != rt::kNoSprite) canvas.Sprite(SpriteCommand());
+  }
+  static constexpr int kLoggingIn = 0, kLoggedIn = 1;
+
+ private:
+  int shown_ = 0;
+};
+
 }  // namespace
 
+void ShowLoginDone(rt::World& world) {
+  rt::Instance* note = world.First(kind::ob_standinlogin);
+  if (!note) note = world.Create(kind::ob_standinlogin, kLoginNoteX, kLoginNoteY);
+  note->image_index = LoginNote::kLoggedIn;
+}
+
+std::unique_ptr<rt::Instance> MakeLoginNote(int) { return std::make_unique<LoginNote>(); }
 std::unique_ptr<rt::Instance> MakeHouseBanner(int) { return std::make_unique<HouseBanner>(); }
 std::unique_ptr<rt::Instance> MakeInterstitialCard(int) { return std::make_unique<InterstitialCard>(); }
 std::unique_ptr<rt::Instance> MakeRewardVideo(int) { return std::make_unique<RewardVideo>(); }

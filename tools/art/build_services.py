@@ -48,6 +48,8 @@ ADGO_ORIGIN = (67, 0)
 # down its picture, so all of it shows under the banner's bay.
 ALARM_X, ALARM_Y, ALARM_H = 274, -22, 64
 
+LOGIN_NOTE = (520, 64)
+
 # The shared close button (round, 56 wide, on its lip) and where each screen wants it (top-left).
 CLOSE_D = 56
 INTERSTITIAL_CARD = (180, 44, 600, 416)
@@ -330,6 +332,13 @@ def main():
     alarm = below_banner(alarm, ALARM_Y)
     alarm.save(out("rankalarm.svg"))
     rows["spr_rankalarm"] = entry([out("rankalarm.svg")], (alarm.w, alarm.h))
+
+    # The login's note, made at (220, 54) under the banner's bay: logging in, then logged in.
+    login = [notice_svg("로그인하는 중이에요…", LOGIN_NOTE[0], LOGIN_NOTE[1], SKY,
+                        icon=lambda x, y, s: icons.hourglass(x, y, s * 0.8, 2)),
+             notice_svg("로그인했어요! 한 번 더 누르면 등록돼요", LOGIN_NOTE[0], LOGIN_NOTE[1], FROG,
+                        icon=lambda x, y, s: hud.trophy(x, y, s * 0.9, 2))]
+    button_rows("spr_standinlogin", "standinlogin", login, (0, 0), rows)
 
     house_banner().save(out("houseadbanner.svg"))
     rows["spr_houseadbanner"] = entry([out("houseadbanner.svg")], (320, 50), (0, 0), (0, 0, 320, 50))
