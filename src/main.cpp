@@ -35,12 +35,15 @@ struct Options {
   std::string frame_log;
   bool help = false;
   bool version = false;
+  bool desktop_services = false;  // a script meets the desktop's stand-ins instead of answering itself
 };
 
 constexpr int kExitFolderInUse = 3;
+constexpr double kScriptedDay = 20250101;
 
 constexpr const char* kUsage =
     "usage: frogmine [--headless] [--save-dir DIR] [--seed N] [--script FILE|- | --interactive] [--frame-log FILE]\n"
+    "                [--services scripted|desktop]\n"
     "       frogmine --contact-sheet FILE.png\n"
     "       frogmine --help | --version\n";
 
@@ -60,6 +63,8 @@ int Help() {
              "  --script FILE|-     run the commands of FILE (- for standard input), then exit\n"
              "  --interactive       run each command from standard input as soon as its line is whole\n"
              "  --frame-log FILE    write the time between frames shown in the window, in milliseconds\n"
+             "  --services scripted|desktop  under a script, answer the services from the script (the default)\n"
+             "                      or meet the desktop's stand-ins as a player does\n"
              "  --contact-sheet FILE.png  draw every picture of the game into one PNG\n"
              "  --help              show this help and exit\n"
              "  --version           show the version and exit\n",
@@ -98,6 +103,9 @@ bool ParseOptions(int argc, char** argv, Options* o) {
       o->help = true;
     } else if (a == "--version") {
       o->version = true;
+    } else if (a == "--services") {
+      if (!value(&v) || (v != "scripted" && v != "desktop")) return false;
+      o->desktop_services = v == "desktop";
     } else {
       return false;
     }
@@ -249,12 +257,13 @@ int main(int argc, char** argv) {
       mixer = std::make_unique<rt::MixerAudio>(assets);
       if (mixer->Open()) audio = mixer.get();
     }
-    // A script answers for the services itself; a player meets the desktop's stand-ins.
+    // A script answers for the services itself, unless it asks to meet the desktop's stand-ins as a player
+    // does (to see their screens); its leaderboard then dates every entry on one fixed day.
     std::unique_ptr<frog::ServiceBackend> services;
-    if (scripted) {
+    if (scripted && !opt.desktop_services) {
       services = std::make_unique<frog::ScriptedServices>();
     } else {
-      services = std::make_unique<frog::DesktopStandIns>(files);
+      services = std::make_unique<frog::DesktopStandIns>(files, scripted ? kScriptedDay : 0);
     }
     std::unique_ptr<frog::GameHost> host;
     if (opt.headless) {

@@ -31,7 +31,7 @@ TEST(CommandLineTest, VersionHelpAndWrongOptionsAnswerLikeCommandLinePrograms) {
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind("usage: frogmine ", 0), 0u) << help.out;
   for (const char* option : {"--headless", "--save-dir DIR", "--seed N", "--script FILE|-", "--interactive",
-                             "--frame-log FILE", "--contact-sheet FILE.png", "--help", "--version"}) {
+                             "--frame-log FILE", "--services scripted|desktop", "--contact-sheet FILE.png", "--help", "--version"}) {
     // Each option once in the usage lines and once with what it does.
     const std::string text = help.out;
     const auto first = text.find(option);

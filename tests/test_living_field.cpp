@@ -51,8 +51,14 @@ TEST_F(LivingField, ALeafFadesAwayAfter900FramesAndASleepItemNever) {
 TEST_F(LivingField, TheFifthSleepItemSilencesTheFrogsUntilTheNextLeafAfterOneIsGathered) {
   for (int i = 0; i < 4; ++i) world_.Create(ob_frogsleep, 300 + 60 * i, 300);
   EXPECT_EQ(gs.frogmoneyalarm, 0);
+  EXPECT_EQ(Count(ob_frogsleepalarm), 0);
   world_.Create(ob_frogsleep, 600, 300);
   EXPECT_EQ(gs.frogmoneyalarm, 1);
+  EXPECT_EQ(Count(ob_frogsleepalarm), 1) << "falling asleep is said";
+  world_.Create(ob_frogsleep, 650, 300);
+  EXPECT_EQ(Count(ob_frogsleepalarm), 1) << "said once, not for every item on sleeping frogs";
+  world_.RemoveAll(ob_frogsleepalarm);
+  world_.Get(world_.List(ob_frogsleep).back()->id())->Remove();
   world_.Create(ob_leaf, 700, 0);
   EXPECT_EQ(gs.frogmoneyalarm, 1) << "a leaf with five sleep items about only croaks";
   Press(600 + 5, 300 + 5);  // a finger on the fifth

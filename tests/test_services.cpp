@@ -1,5 +1,7 @@
 // Advertising and the leaderboard: o_control's calls and cadence, its answers, the ranking page's
 // buttons, the trophy, the desktop stand-ins (a video pays once, the leaderboard file) and the driver.
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -245,7 +247,7 @@ TEST_F(DesktopServices, AVideoWatchedToTheEndPaysOnceAndOneClosedEarlyPaysNothin
   EXPECT_TRUE(Said(desk_services).empty());
   Frames(200);
   EXPECT_EQ(gs.jew, jewels + 5);
-  Press(900, 50);  // the close button
+  Press(810, 30);  // the close button
   Frames(2);
   Release();
   EXPECT_EQ(Count(kind::ob_rewardvideo), 0);
@@ -259,12 +261,66 @@ TEST_F(DesktopServices, AVideoWatchedToTheEndPaysOnceAndOneClosedEarlyPaysNothin
   Release();
   ASSERT_EQ(Count(kind::ob_rewardvideo), 1);
   Frames(60);
-  Press(900, 50);
+  Press(810, 30);
   Frames(2);
   Release();
   Frames(200);
   EXPECT_EQ(Count(kind::ob_rewardvideo), 0);
   EXPECT_EQ(gs.jew, jewels + 5);
+}
+
+// At the top rank the first press only logs in: the service's note says so at once, and again when the
+// login is done, so the press is not a dead one; the next press posts.
+TEST_F(DesktopServices, ALoginInProgressAndItsEndAreShown) {
+  Enter(kRoomGoogle);
+  gs.uplevel = 9;
+  Frames(1);
+  PressOn(kind::ob_rankgo);
+  Frames(1);
+  Release();
+  Frames(1);
+  ASSERT_EQ(Count(kind::ob_standinlogin), 1);
+  EXPECT_EQ(First(kind::ob_standinlogin)->frame(), 0);  // logging in
+  EXPECT_FALSE(desk.LoginStatus());
+  Frames(DesktopStandIns::kLoginFrames);
+  EXPECT_TRUE(desk.LoginStatus());
+  ASSERT_EQ(Count(kind::ob_standinlogin), 1);
+  EXPECT_EQ(First(kind::ob_standinlogin)->frame(), 1);  // logged in: press again
+  Frames(3 * 30);
+  EXPECT_EQ(Count(kind::ob_standinlogin), 0);
+}
+
+// The back key belongs to the screen over the game: it closes the screen (a video closed early pays
+// nothing) and the room beneath stays as it was, its exit untouched.
+TEST_F(DesktopServices, TheBackKeyClosesTheScreenOverTheGameAndNeverTheRoomBeneath) {
+  Enter(kRoomGoogle);
+  world.Create(kind::o_control, 0, 0)->persistent = true;
+  Wait();
+  const double jewels = gs.jew;
+  PressOn(kind::ob_adgo);
+  Frames(2);
+  Release();
+  ASSERT_EQ(Count(kind::ob_rewardvideo), 1);
+  Frames(60);
+  Said(desk_services);
+  world.QueueBack();
+  Frames(1);
+  EXPECT_EQ(Count(kind::ob_rewardvideo), 0);
+  EXPECT_EQ(Room(), "google");
+  Frames(200);
+  EXPECT_EQ(gs.jew, jewels);
+  EXPECT_EQ(Said(desk_services), Calls{"ads request_rewarded 0"});
+
+  desk.ShowLeaderboards();
+  Frames(1);
+  ASSERT_EQ(Count(kind::ob_leaderboard), 1);
+  world.QueueBack();
+  Frames(1);
+  EXPECT_EQ(Count(kind::ob_leaderboard), 0);
+  EXPECT_EQ(Room(), "google");
+  world.QueueBack();  // with nothing over it, the key is the room's again
+  Frames(1);
+  EXPECT_EQ(Room(), "r_korea");
 }
 
 TEST(DesktopLeaderboard, ThePostedTimesAndTheLoginOutliveARestart) {
@@ -294,8 +350,13 @@ TEST(DesktopLeaderboard, ThePostedTimesAndTheLoginOutliveARestart) {
   desk.ShowLeaderboards();
   g.Frames(12);
   ASSERT_EQ(g.Count(kind::ob_leaderboard), 1);
-  EXPECT_EQ(g.TextsSaying("700초").size(), 1u);
-  EXPECT_LT(g.TextsSaying("700초")[0].y, g.TextsSaying("900초")[0].y);
+  // Each row on its plates in the table: the time from x 276 at the first row, the next row 44 below.
+  ASSERT_EQ(g.TextsSaying("11분 40초").size(), 1u);
+  ASSERT_EQ(g.TextsSaying("15분 0초").size(), 1u);
+  EXPECT_EQ(g.TextsSaying("11분 40초")[0].x, 276);
+  EXPECT_EQ(g.TextsSaying("11분 40초")[0].y, 114);
+  EXPECT_EQ(g.TextsSaying("15분 0초")[0].y, 158);
+  EXPECT_TRUE(g.TextsSaying("명예의 전당").empty());  // the title is the picture's, written once
   g.Press(100, 100);
   g.Frames(1);
   EXPECT_EQ(g.Count(kind::ob_leaderboard), 0);
@@ -327,6 +388,45 @@ TEST(ServicesDriver, AnswersArriveInTheNextFrameAndEveryCallIsDumpedOnce) {
   EXPECT_EQ(dumps[1]["calls"].dump(),
             R"([{"service":"ads","op":"move_banner","args":[0,0]},{"service":"ads","op":"request_interstitial","args":[]}])");
   EXPECT_EQ(dumps[2]["calls"].dump(), "[]");
+}
+
+// `--services desktop`: a script meets the stand-ins a player meets. They answer by themselves (an `answer`
+// is taken and does nothing), their screens are what a screenshot shows, and `back` closes the one open.
+TEST(ServicesDriver, AScriptRunOverTheDesktopStandInsSeesTheirScreens) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "run");
+  const std::string script = dir / "run.script", shot = dir / "video.png";
+  std::ofstream(script) << "frames 100\n"
+                           "answer leaderboard login\n"
+                           "goto google\n"
+                           "frames 60\n"
+                           "dump instances ob_houseadbanner\n"
+                           "press ob_adgo\nframes 1\nrelease\nframes 31\n"
+                           "dump texts\n"
+                           "screenshot " + shot + "\n"
+                           "back\nframes 1\n"
+                           "dump instances ob_rewardvideo\n"
+                           "dump state\n";
+  const testing::GameRun r = testing::RunCommand(
+      std::string("'") + FROGMINE_EXE + "' --headless --services desktop --save-dir '" + (dir / "run") +
+          "' --script '" + script + "'",
+      dir / "err");
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<nlohmann::json> dumps;
+  for (size_t at = 0, end; (end = r.out.find('\n', at)) != std::string::npos; at = end + 1) {
+    dumps.push_back(nlohmann::json::parse(r.out.substr(at, end - at)));
+  }
+  ASSERT_EQ(dumps.size(), 4u);
+  ASSERT_EQ(dumps[0]["instances"].size(), 1u);
+  EXPECT_EQ(dumps[0]["instances"][0]["x"], 320);  // the 320 px banner in the middle of the top edge
+  EXPECT_EQ(dumps[0]["instances"][0]["y"], 0);
+  bool countdown = false;
+  for (const auto& t : dumps[1]["texts"]) countdown |= t["text"] == "4" && t["font"] == "f_manychoice";
+  EXPECT_TRUE(countdown) << dumps[1].dump();
+  EXPECT_TRUE(std::filesystem::file_size(shot) > 0);
+  EXPECT_TRUE(dumps[2]["instances"].empty());  // closed by the back key, early: no jewels
+  EXPECT_EQ(dumps[3]["room"], "google");
+  EXPECT_EQ(dumps[3]["state"]["jew"], 100);
 }
 
 TEST(ServicesDriver, AMalformedAnswerStopsTheScriptBeforeItRuns) {

@@ -1,4 +1,5 @@
 // The ten bosses at the mine, the boss choice that summons them, and what a kill pays.
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -22,8 +23,17 @@ namespace {
 
 using namespace combat;
 
+constexpr double kNearnessStep = (kBossSpawnBottom - kBossSpawnTop) / 9;
+
 class Boss : public Enemy {
  public:
+  // Two bosses at the mine stand one behind the other: the one further down the meadow is nearer, so it
+  // is drawn in front, in the ten depths between the field's and the ore's.
+  void StandByNearness() {
+    const int steps = static_cast<int>((y - kBossSpawnTop) / kNearnessStep);
+    depth = kDepthField - std::clamp(steps, 0, kDepthField - kDepthOre - 1);
+  }
+
   void OnCreate() override {
     row_ = &RowOf(kBosses, &BossRow::kind, kind());
     rt::World& w = world();
@@ -40,6 +50,7 @@ class Boss : public Enemy {
 
   void OnStep() override {
     rt::World& w = world();
+    StandByNearness();
     if (hspeed != 0 || vspeed != 0) heading_ = direction();
     if (w.Touches(*this, kind::ob_mine)) {
       hspeed = vspeed = 0;

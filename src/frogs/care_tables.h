@@ -33,6 +33,7 @@ inline constexpr double kBroomStartX = 800, kBroomY = 415, kBroomSpeed = 10, kBr
 inline constexpr double kBroomRightGoal = 960;  // heading right, it aims at the field's right edge
 inline constexpr double kBroomAnimation = 0.5;
 inline constexpr double kNoticeX = 192, kNoticeY = 0;
+inline constexpr double kSleepNoticeFade = 0.01;  // a little over three seconds: the frogs stay asleep
 
 inline constexpr double kTicketPrice = 3;
 inline constexpr double kPartyLength = 900, kFlickerEvery = 10, kPartyOpacity = 0.6;

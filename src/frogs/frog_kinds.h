@@ -21,6 +21,7 @@ std::unique_ptr<rt::Instance> MakeFieldJewel(int row);  // ob_jewjew
 std::unique_ptr<rt::Instance> MakeLeafDropper(int row);   // ob_leafsys
 std::unique_ptr<rt::Instance> MakeLeaf(int row);          // ob_leaf
 std::unique_ptr<rt::Instance> MakeSleepItem(int row);     // ob_frogsleep
+std::unique_ptr<rt::Instance> MakeSleepNotice(int row);   // ob_frogsleepalarm
 std::unique_ptr<rt::Instance> MakeLeafExchange(int row);  // ob_changeleafjew
 std::unique_ptr<rt::Instance> MakeBroomPrice(int row);    // ob_broomprice
 std::unique_ptr<rt::Instance> MakeBroom(int row);         // ob_broom

@@ -103,6 +103,8 @@ class SleepItem : public Gatherable {
     MoveTowards(kFallX, kFallY, w.random().Real(kSleepSpeedMin, kSleepSpeedMax));
     image_speed = kSleepAnimation;
     if (w.Count(kind::ob_frogsleep) >= kSleepItemsThatSilence) {
+      // The frogs fall asleep now: said once, not again for every item that falls on sleeping frogs.
+      if (!rt::Near(gs.frogmoneyalarm, 1)) w.Create(kind::ob_frogsleepalarm, kNoticeX, kNoticeY);
       gs.frogmoneyalarm = 1;
       Sfx(w, "frogcoak");
     } else {
@@ -176,6 +178,7 @@ void LandsOnGround(rt::Instance& item, rt::Instance&) { item.hspeed = item.vspee
 std::unique_ptr<rt::Instance> MakeLeafDropper(int) { return std::make_unique<LeafDropper>(); }
 std::unique_ptr<rt::Instance> MakeLeaf(int) { return std::make_unique<Leaf>(); }
 std::unique_ptr<rt::Instance> MakeSleepItem(int) { return std::make_unique<SleepItem>(); }
+std::unique_ptr<rt::Instance> MakeSleepNotice(int) { return std::make_unique<FadingNotice>(kSleepNoticeFade); }
 std::unique_ptr<rt::Instance> MakeLeafExchange(int) { return std::make_unique<LeafExchange>(); }
 std::unique_ptr<rt::Instance> MakeBroomPrice(int) { return std::make_unique<BroomPrice>(); }
 std::unique_ptr<rt::Instance> MakeBroom(int) { return std::make_unique<Broom>(); }

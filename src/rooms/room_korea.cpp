@@ -23,10 +23,10 @@ rt::RoomDef KoreaRoom() {
               {ob_buyfrog, 864, 84},
               {ob_store, 768, 148},
               {ob_set, 888, 148},
-              // The ranking and the book along the top, beside the frogs' collector, clear of the meadow
-              // where the tutorial speaks.
-              {ob_trophy, 330, 2},
-              {ob_achivement, 432, 2},
+              // The ranking and the book at the top right, clear of the ad banner in the top edge's
+              // middle, of the notices under it and of the meadow where the tutorial speaks.
+              {ob_trophy, 656, 0},
+              {ob_achivement, 728, 0},
               {ob_adventure, 848, 214},
               {ob_bulbcreate, 744, 214},
               {ob_trade, 848, 276},
@@ -43,7 +43,7 @@ rt::RoomDef KoreaRoom() {
               {ob_minehpsys, 0, 0},
               {ob_minehpup, 250, 166},
               {ob_minehpheal, 322, 166},
-              {ob_welcome, 270, 120},
+              {ob_welcome, 280, 58},  // under the ad banner, above the jewel buttons
               // The tutorial's overlays of the field, each showing only at its own stage.
               {ob_tutorial1, 0, 0},
               {ob_tutorialmanyboss, 0, 0},

@@ -42,7 +42,7 @@ rt::RoomDef BookRoom() {
               {ob_buysys, 0, kBookAnchorY},
               {ob_book, 330, 442},  // on the floor under the strip; the currency bar would cover it
               {ob_drawachivement, 0, 0},
-              {ob_bookname, 480, 50},
+              {ob_bookname, 160, 46},  // top left, clear of the banner at the top edge's middle
               {ob_back4, kBack4X, kExitY},
               {ob_tutorialbook, 0, 0},
               {ob_storesys, 0, 0},

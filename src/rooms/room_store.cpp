@@ -35,7 +35,7 @@ rt::RoomDef StoreRoom() {
               {ob_upstone, 0, 0},
               {ob_uparrownumber, 0, 0},
               {ob_storedraw, 0, 0},
-              {ob_storename, 480, 50},
+              {ob_storename, 160, 46},  // top left, clear of the banner at the top edge's middle
               {ob_moneydraw, 0, 486},
               {ob_storeexit, 830, 10},
               {ob_tutorialstore5, 0, 0},

@@ -178,6 +178,10 @@ Parsed ParseLine(std::string_view raw, int line_no, const World& world, const Ga
     ok = w.size() == 2;
     if (!ok) why = "'screenshot' takes one file name";
     if (ok) c.name = w[1];
+  } else if (op == "back") {
+    c.type = Command::Type::kBack;
+    ok = w.size() == 1;
+    if (!ok) why = "'back' takes nothing";
   } else if (op == "sync") {
     c.type = Command::Type::kSync;
     ok = w.size() == 1;
@@ -406,6 +410,9 @@ Next RunCommand(const Command& c, World& world, GameHooks& hooks, Backend& backe
         std::cerr << say << "line " << c.line << ": could not write " << c.name << "\n";
         status = 1;
       }
+      break;
+    case Command::Type::kBack:
+      world.QueueBack();
       break;
     case Command::Type::kSync:
       if (world.has_files()) world.files().Sync();

@@ -45,7 +45,7 @@ class Backend {
 
 struct Command {
   enum class Type { kFrames, kPress, kMove, kRelease, kSet, kGoto, kDumpState, kDumpInstances, kDumpTexts,
-                    kDumpSounds, kDumpCalls, kAnswer, kScreenshot, kSync, kQuit };
+                    kDumpSounds, kDumpCalls, kAnswer, kScreenshot, kSync, kQuit, kBack };
   Type type;
   int line = 0;
   long long count = 0;

@@ -33,6 +33,7 @@ class Instance {
   virtual void OnReleaseOn() {}  // a touch released inside this instance's box
   virtual void OnRelease() {}    // a touch released anywhere
   virtual void OnHoldOn() {}     // every frame while a touch is held inside the box
+  virtual void OnBackKey() {}    // the back key, given to the modal instance alone while it lives
   virtual void OnStep() {}
   virtual void OnDestroy() {}
   virtual void OnDraw(Canvas& canvas) { DrawSelf(canvas); }

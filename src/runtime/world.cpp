@@ -429,6 +429,11 @@ void World::Deliver(const PointerEvent& ev) {
 void World::RunBackKey() {
   if (!back_queued_) return;
   back_queued_ = false;
+  // A screen over the game owns the key as it owns the touches: the room beneath never sees it.
+  if (Instance* modal = Modal()) {
+    modal->OnBackKey();
+    return;
+  }
   for (const auto& inst : instances_) {
     if (!inst->active()) continue;
     for (KindId back : def_.back_buttons) {

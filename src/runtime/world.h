@@ -175,7 +175,7 @@ class World {
 
   // The back key (Escape, a phone's back button): in the touch phase of the next frame, the earliest active
   // instance of a back-button kind gets a touch pressed on it, as if the player had tapped it. Nothing
-  // happens in a room without one.
+  // happens in a room without one. While a modal instance lives, it alone gets the key (OnBackKey).
   void QueueBack() { back_queued_ = true; }
 
   // Services.

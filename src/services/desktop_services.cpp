@@ -72,7 +72,8 @@ rt::ServiceAnswer AdsAnswer(const char* type, double loaded, double amount) {
   return {kAdsService, {{"type", type}}, {{"id", kOurAdsSender}, {"loaded", loaded}, {"amount", amount}}};
 }
 
-DesktopStandIns::DesktopStandIns(rt::FileStore& files) : files_(files), logged_in_(ReadLoggedIn(files)) {}
+DesktopStandIns::DesktopStandIns(rt::FileStore& files, double fixed_day)
+    : files_(files), fixed_day_(fixed_day), logged_in_(ReadLoggedIn(files)) {}
 
 void DesktopStandIns::RequestInterstitial() {
   if (interstitial_loading_ || interstitial_ready_) return;
@@ -111,11 +112,12 @@ void DesktopStandIns::MoveBanner(double x, double y) {
 void DesktopStandIns::Login() {
   if (logged_in_ || login_pending_) return;
   login_pending_ = true;
+  show_login_ = true;
   Later(kLoginFrames, Unit::kLogin);
 }
 
 void DesktopStandIns::PostScore(double, double score) {
-  PostToBoard(files_, {score, Today()});
+  PostToBoard(files_, {score, fixed_day_ > 0 ? fixed_day_ : Today()});
 }
 
 void DesktopStandIns::Arrive(rt::World& world, Unit unit) {
@@ -137,6 +139,7 @@ void DesktopStandIns::Arrive(rt::World& world, Unit unit) {
       login_pending_ = false;
       logged_in_ = true;
       WriteLoggedIn(files_, true);
+      ShowLoginDone(world);
       break;
   }
 }
@@ -145,6 +148,10 @@ void DesktopStandIns::Arrive(rt::World& world, Unit unit) {
 void DesktopStandIns::OpenScreens(rt::World& world) {
   if (banner_shown_ && !world.Exists(kind::ob_houseadbanner)) {
     world.Create(kind::ob_houseadbanner, banner_x_, banner_y_)->persistent = true;
+  }
+  if (show_login_) {
+    show_login_ = false;
+    if (!world.Exists(kind::ob_standinlogin)) world.Create(kind::ob_standinlogin, kLoginNoteX, kLoginNoteY);
   }
   if (world.Modal()) return;
   rt::Instance* opened = nullptr;

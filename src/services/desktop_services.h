@@ -29,8 +29,9 @@ void WriteLoggedIn(rt::FileStore& files, bool logged_in);
 
 class DesktopStandIns final : public ServiceBackend {
  public:
-  // The leaderboard keeps its file in `files`, the save folder's store.
-  explicit DesktopStandIns(rt::FileStore& files);
+  // The leaderboard keeps its file in `files`, the save folder's store. Its entries carry the day they were
+  // posted: `fixed_day` (yyyymmdd) when given, so a scripted run writes the same file on any day.
+  explicit DesktopStandIns(rt::FileStore& files, double fixed_day = 0);
 
   void Initialise(double, double) override {}
   void RequestInterstitial() override;
@@ -59,15 +60,20 @@ class DesktopStandIns final : public ServiceBackend {
   void OpenScreens(rt::World& world);
 
   rt::FileStore& files_;
+  double fixed_day_;
   std::uint64_t now_ = 0;  // frames since the game began
   std::vector<Due> due_;
   bool interstitial_loading_ = false, interstitial_ready_ = false;
   bool video_loading_ = false, video_ready_ = false;
-  bool login_pending_ = false, logged_in_ = false;
+  bool login_pending_ = false, logged_in_ = false, show_login_ = false;
   bool open_card_ = false, open_video_ = false, open_board_ = false;
   bool banner_shown_ = false;
   double banner_x_ = 0, banner_y_ = 0;
 };
+
+// The login note of the stand-ins: made while a login runs (frame 0), turned to say it is done.
+inline constexpr double kLoginNoteX = 220, kLoginNoteY = 54;
+void ShowLoginDone(rt::World& world);
 
 // An answer of the advertising service from our own sender.
 rt::ServiceAnswer AdsAnswer(const char* type, double loaded = 0, double amount = 0);

@@ -17,5 +17,6 @@ std::unique_ptr<rt::Instance> MakeHouseBanner(int);
 std::unique_ptr<rt::Instance> MakeInterstitialCard(int);
 std::unique_ptr<rt::Instance> MakeRewardVideo(int);
 std::unique_ptr<rt::Instance> MakeLeaderboardScreen(int);
+std::unique_ptr<rt::Instance> MakeLoginNote(int);
 
 }  // namespace frog

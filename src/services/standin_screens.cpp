@@ -1,5 +1,8 @@
 // The desktop stand-ins' own screens: the house banner, the interstitial card, the rewarded video with
-// its countdown and close button, and the leaderboard. The three screens are modal: they alone get touches.
+// its countdown and close button, and the leaderboard. The three screens are modal: they alone get touches
+// and the back key. Each full-screen picture is drawn whole at the view's corner; the game writes only
+// what changes (the seconds left, the progress, the board's rows) on the plates the pictures keep for it.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -16,111 +19,118 @@ namespace frog {
 namespace {
 
 constexpr rt::Color kInk{43, 33, 24};
-constexpr rt::Color kFrog{92, 191, 58};
-constexpr rt::Color kFrogDark{46, 125, 50};
 constexpr rt::Color kGold{255, 201, 60};
 constexpr rt::Color kCream{255, 246, 224};
-constexpr rt::Color kSky{143, 211, 244};
 constexpr double kVeil = 0.6;
 constexpr double kScreenW = rt::kViewWidth, kScreenH = rt::kViewHeight;
 
-// The picture when the art has it; a plain plate in the house colours otherwise.
-void Plate(rt::Canvas& canvas, const rt::Instance& self, const rt::Rect& r, rt::Color fill) {
-  if (self.sprite != rt::kNoSprite) {
-    rt::SpriteCmd cmd = self.SpriteCommand();
-    cmd.x = r.left;
-    cmd.y = r.top;
-    canvas.Sprite(cmd);
-    return;
-  }
-  canvas.FillRect(r, fill);
-  canvas.FrameRect(r, kInk);
+// A picture of its own at a place of its own (a close button on a screen).
+void DrawPicture(rt::Canvas& canvas, rt::World& world, const char* name, double x, double y, int frame = 0) {
+  rt::SpriteCmd cmd;
+  cmd.sprite = world.FindSprite(name);
+  if (cmd.sprite == rt::kNoSprite) return;
+  cmd.frame = frame;
+  cmd.x = x;
+  cmd.y = y;
+  canvas.Sprite(cmd);
 }
 
-void Veil(rt::Canvas& canvas) { canvas.FillRect({0, 0, kScreenW, kScreenH}, kInk, kVeil); }
+// The screen's own picture, whole, from the view's corner; a plain veil when the art lacks it.
+void DrawScreen(rt::Canvas& canvas, const rt::Instance& self) {
+  if (self.sprite == rt::kNoSprite) {
+    canvas.FillRect({0, 0, kScreenW, kScreenH}, kInk, kVeil);
+    return;
+  }
+  rt::SpriteCmd cmd = self.SpriteCommand();
+  cmd.x = 0;
+  cmd.y = 0;
+  canvas.Sprite(cmd);
+}
 
-// The banner's own picture stands at the top edge, in the middle.
+// The banner stands where the service was told to put it, moved right to the middle of the top edge, so
+// its box is where it shows.
 class HouseBanner : public rt::Instance {
  public:
-  static constexpr double kW = 468, kH = 44;
-  void OnCreate() override { image_speed = 0; }
+  void OnCreate() override {
+    image_speed = 0;
+    const double w = sprite != rt::kNoSprite ? world().assets().sprite(sprite).width : 0;
+    x += (kScreenW - w) / 2;
+  }
   void OnDraw(rt::Canvas&) override {}
   void OnDrawScreen(rt::Canvas& canvas) override {
-    const double left = x + (kScreenW - kW) / 2;
-    Plate(canvas, *this, {left, y, left + kW, y + kH}, kCream);
-    if (sprite != rt::kNoSprite) return;
-    canvas.Text("f_number", "광고", left + 10, y + 12, kFrogDark);
-    canvas.Text("f_price", "개구리 광산 · 오늘도 광산에서 반짝반짝!", left + 64, y + 11, kInk);
+    if (sprite != rt::kNoSprite) canvas.Sprite(SpriteCommand());
   }
 };
 
 // A modal screen closed by a tap once it has stood for a moment, so a tap meant for the game
-// does not close it unseen.
+// does not close it unseen; the back key closes it at once.
 class ModalScreen : public rt::Instance {
  public:
   void OnCreate() override { image_speed = 0; }
   void OnStep() override { ++shown_; }
   void OnPress() override {
-    if (shown_ >= kSettleFrames) Remove();
+    if (shown_ >= kSettleFrames) Close();
   }
+  void OnBackKey() override { Close(); }
   void OnDraw(rt::Canvas&) override {}
 
  protected:
+  virtual void Close() { Remove(); }
   static constexpr int kSettleFrames = 10;
   int shown_ = 0;
 };
 
 class InterstitialCard : public ModalScreen {
  public:
+  static constexpr double kCloseX = 752, kCloseY = 16;
   void OnDrawScreen(rt::Canvas& canvas) override {
-    Veil(canvas);
-    const rt::Rect card{240, 80, 720, 460};
-    Plate(canvas, *this, card, kCream);
-    if (sprite == rt::kNoSprite) {
-      canvas.FillRect({card.left + 24, card.top + 70, card.right - 24, card.top + 250}, kSky);
-      canvas.Text("f_manychoice", "연못 소식", card.left + 28, card.top + 22, kFrogDark);
-      canvas.Text("f_price", "새 개구리들이 광산에서 기다려요!", card.left + 60, card.top + 150, kInk);
-    }
-    canvas.Text("f_number", "광고 · 화면을 누르면 닫혀요", card.left + 130, card.bottom - 44, kInk);
+    DrawScreen(canvas, *this);
+    DrawPicture(canvas, world(), "spr_serviceclose", kCloseX, kCloseY);
   }
 };
 
 class RewardVideo : public ModalScreen {
  public:
   static constexpr int kVideoFrames = 5 * rt::kFramesPerSecond;  // five seconds to the reward
-  static constexpr rt::Rect kClose{820, 28, 932, 72};
+  static constexpr int kFramesPerPicture = 8;                      // the video's four pictures, looped
+  static constexpr int kEndCard = 4;
+  static constexpr double kCloseX = 782, kCloseY = 0, kCloseW = 56, kCloseH = 61;
+  // The seconds left, centred on the picture's cream plate at (212, 92): one f_manychoice digit is
+  // 17 px wide and its ink is centred 14 px below the text's top.
+  static constexpr double kCountX = 212 - 9, kCountY = 92 - 14;
+  // The progress runs along the device's rim under the video's screen, clear of the caption on it.
+  static constexpr rt::Rect kProgress{172, 399, 788, 406};
+
   void OnStep() override {
     ModalScreen::OnStep();
+    image_index = shown_ >= kVideoFrames ? kEndCard : (shown_ / kFramesPerPicture) % kEndCard;
     if (shown_ == kVideoFrames) {
       // The reward is granted once, when the countdown ends; closing earlier pays nothing.
       world().PostAnswer(AdsAnswer("rewardedvideo_watched", 0, BuildSettings().standin_reward));
     }
   }
   void OnPress() override {
-    if (!kClose.Contains(world().pointer_x(), world().pointer_y())) return;
-    world().PostAnswer(AdsAnswer("rewardedvideo_adclosed"));
-    Remove();
+    const double px = world().pointer_x(), py = world().pointer_y();
+    if (px >= kCloseX && px < kCloseX + kCloseW && py >= kCloseY && py < kCloseY + kCloseH) Close();
   }
   void OnDrawScreen(rt::Canvas& canvas) override {
-    canvas.FillRect({0, 0, kScreenW, kScreenH}, kFrogDark);
-    Plate(canvas, *this, {120, 90, 840, 450}, kSky);
-    if (sprite == rt::kNoSprite) {
-      // A frog hopping across the "video", one hop a second.
-      const double t = static_cast<double>(shown_ % rt::kFramesPerSecond) / rt::kFramesPerSecond;
-      const double fx = 160 + (shown_ % kVideoFrames) * 4.0, fy = 380 - std::sin(t * M_PI) * 120;
-      canvas.FillRect({fx, fy, fx + 60, fy + 44}, kFrog);
-      canvas.FrameRect({fx, fy, fx + 60, fy + 44}, kInk);
+    DrawScreen(canvas, *this);
+    if (shown_ < kVideoFrames) {
+      const int left = (kVideoFrames - shown_ + rt::kFramesPerSecond - 1) / rt::kFramesPerSecond;
+      canvas.Text("f_manychoice", std::to_string(left), kCountX, kCountY, kInk);
+      const double done = 100.0 * shown_ / kVideoFrames;
+      canvas.HealthBar(kProgress, done, kInk, kGold, kGold, false);
     }
-    const int left = (kVideoFrames - std::min(shown_, kVideoFrames) + 29) / 30;
-    const std::string line = left > 0 ? "보상까지 " + std::to_string(left) + "초" : "보석 " +
-        std::to_string(static_cast<int>(BuildSettings().standin_reward)) + "개를 받았어요!";
-    canvas.Text("f_manychoice", line, 360, 470, left > 0 ? kCream : kGold);
-    const double done = 100.0 * std::min(shown_, kVideoFrames) / kVideoFrames;
-    canvas.HealthBar({120, 456, 840, 466}, done, kInk, kGold, kGold, false);
-    canvas.FillRect(kClose, kCream);
-    canvas.FrameRect(kClose, kInk);
-    canvas.Text("f_price", "닫기", kClose.left + 34, kClose.top + 11, kInk);
-    canvas.Text("f_number", "광고", 28, 40, kCream);
+    const bool held = world().pointer_down() && world().pointer_x() >= kCloseX &&
+                      world().pointer_x() < kCloseX + kCloseW && world().pointer_y() < kCloseY + kCloseH;
+    DrawPicture(canvas, world(), "spr_serviceclose", kCloseX, kCloseY, held ? 1 : 0);
+  }
+
+ private:
+  // Closed before the end, the video pays nothing: the service only says it was closed.
+  void Close() override {
+    world().PostAnswer(AdsAnswer("rewardedvideo_adclosed"));
+    Remove();
   }
 };
 
@@ -131,36 +141,77 @@ std::string Date(double yyyymmdd) {
   return buf;
 }
 
+// A play time in the words a player reads: 1시간 2분 3초, 4분 5초, 6초.
+std::string Duration(double seconds) {
+  const long long s = static_cast<long long>(std::max(0.0, seconds));
+  std::string out;
+  if (s >= 3600) out += std::to_string(s / 3600) + "시간 ";
+  if (s >= 60) out += std::to_string(s / 60 % 60) + "분 ";
+  return out + std::to_string(s % 60) + "초";
+}
+
 class LeaderboardScreen : public ModalScreen {
  public:
+  // The picture's table: eight rows from y 108, 44 apart, each with a plate for the play time from x 262
+  // and one for the date from x 538, where a 20 px text stands 6 px below the row's top.
+  static constexpr int kRows = 8;
+  static constexpr double kRowTop = 108, kRowStep = 44, kTextDy = 6;
+  static constexpr double kTimeX = 262 + 14, kTimeRight = 522 - 8, kDateX = 538 + 14, kDateRight = 758 - 8;
+  static constexpr double kCloseX = 744, kCloseY = 30;
+
   void OnCreate() override {
     ModalScreen::OnCreate();
     if (world().has_files()) board_ = ReadBoard(world().files());
   }
   void OnDrawScreen(rt::Canvas& canvas) override {
-    Veil(canvas);
-    const rt::Rect panel{220, 40, 740, 500};
-    Plate(canvas, *this, panel, kCream);
-    canvas.Text("f_manychoice", "명예의 전당", panel.left + 180, panel.top + 20, kFrogDark);
-    canvas.Text("f_number", "최고 등급까지 걸린 시간 · 짧을수록 위", panel.left + 120, panel.top + 64, kInk);
-    if (board_.empty()) canvas.Text("f_price", "아직 기록이 없어요", panel.left + 170, panel.top + 200, kInk);
-    for (size_t i = 0; i < board_.size(); ++i) {
-      const double row_y = panel.top + 100 + 32 * static_cast<double>(i);
-      const rt::Color colour = i == 0 ? kFrogDark : kInk;
-      canvas.Text("f_price", std::to_string(i + 1) + "위", panel.left + 60, row_y, colour);
-      canvas.Text("f_price", std::to_string(static_cast<long long>(board_[i].seconds)) + "초", panel.left + 150, row_y,
-                  colour);
-      canvas.Text("f_price", Date(board_[i].date), panel.left + 330, row_y, colour);
+    DrawScreen(canvas, *this);
+    if (board_.empty()) {
+      canvas.FittedText("f_price", "아직 기록이 없어요", kTimeX, kRowTop + kTextDy, kTimeRight - kTimeX, kInk);
     }
-    canvas.Text("f_number", "화면을 누르면 닫혀요", panel.left + 176, panel.bottom - 36, kInk);
+    const size_t rows = std::min(board_.size(), static_cast<size_t>(kRows));
+    for (size_t i = 0; i < rows; ++i) {
+      const double y = kRowTop + kRowStep * static_cast<double>(i) + kTextDy;
+      canvas.FittedText("f_price", Duration(board_[i].seconds), kTimeX, y, kTimeRight - kTimeX, kInk);
+      canvas.FittedText("f_price", Date(board_[i].date), kDateX, y, kDateRight - kDateX, kInk);
+    }
+    DrawPicture(canvas, world(), "spr_serviceclose", kCloseX, kCloseY);
   }
 
  private:
   std::vector<BoardEntry> board_;
 };
 
+// The login's own note, as a phone's service shows one: that it is logging in, and then that it has (the
+// game posts at the next press). It takes no touches: the page beneath stays usable.
+class LoginNote : public rt::Instance {
+ public:
+  static constexpr int kDoneFrames = 3 * rt::kFramesPerSecond;
+  void OnCreate() override {
+    image_speed = 0;
+    persistent = true;
+  }
+  void OnStep() override {
+    if (frame() == kLoggedIn && ++shown_ >= kDoneFrames) Remove();
+  }
+  void OnDraw(rt::Canvas&) override {}
+  void OnDrawScreen(rt::Canvas& canvas) override {
+    if (sprite != rt::kNoSprite) canvas.Sprite(SpriteCommand());
+  }
+  static constexpr int kLoggingIn = 0, kLoggedIn = 1;
+
+ private:
+  int shown_ = 0;
+};
+
 }  // namespace
 
+void ShowLoginDone(rt::World& world) {
+  rt::Instance* note = world.First(kind::ob_standinlogin);
+  if (!note) note = world.Create(kind::ob_standinlogin, kLoginNoteX, kLoginNoteY);
+  note->image_index = LoginNote::kLoggedIn;
+}
+
+std::unique_ptr<rt::Instance> MakeLoginNote(int) { return std::make_unique<LoginNote>(); }
 std::unique_ptr<rt::Instance> MakeHouseBanner(int) { return std::make_unique<HouseBanner>(); }
 std::unique_ptr<rt::Instance> MakeInterstitialCard(int) { return std::make_unique<InterstitialCard>(); }
 std::unique_ptr<rt::Instance> MakeRewardVideo(int) { return std::make_unique<RewardVideo>(); }

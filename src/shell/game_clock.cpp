@@ -56,6 +56,24 @@ class GameClock : public rt::Instance {
 // What the frogs on the field earn, counted again at every drawing.
 class IncomeText : public rt::Instance {
  public:
+  // The text rises over the tree and the pond: a plate under it, light under the black text and ink
+  // under the yellow one of a dance party, as wide as the text (f_score: 14 px a digit, 20 for 원).
+  void DrawPlate(rt::Canvas& canvas, const std::string& text, rt::Color colour) {
+    if (plate_ == rt::kNoSprite) plate_ = world().FindSprite("spr_incomeplate");
+    if (plate_ == rt::kNoSprite) return;
+    const rt::SpriteInfo& info = world().assets().sprite(plate_);
+    const double digits = static_cast<double>(text.size()) - 3;  // 원 is three bytes
+    const double w = digits * 13.7 + 20 + 2 * kPlatePad;
+    rt::SpriteCmd cmd;
+    cmd.sprite = plate_;
+    cmd.x = x - kPlatePad;
+    cmd.y = yy - 2;
+    cmd.xscale = w / info.width;
+    cmd.yscale = kPlateH / info.height;
+    if (colour == rt::kYellow) cmd.tint = rt::Color{60, 50, 40};
+    canvas.Sprite(cmd);
+  }
+
   void OnCreate() override { yy = yyy = y; }
   void OnStep() override {
     yy -= 1;
@@ -65,7 +83,9 @@ class IncomeText : public rt::Instance {
     ha = 0;
     for (const frogs::FrogRow& row : frogs::kFrogs) ha += world().Count(row.frog) * row.income_rate;
     const rt::Color colour = rt::Near(gs.dancetime, 1) ? rt::kYellow : rt::kBlack;
-    canvas.Text("f_score", std::to_string(static_cast<long long>(ha)) + "원", x, yy, colour);
+    const std::string text = std::to_string(static_cast<long long>(ha)) + "원";
+    DrawPlate(canvas, text, colour);
+    canvas.Text("f_score", text, x, yy, colour);
   }
 
   void DumpValues(rt::NamedValues& out) const override {
@@ -73,6 +93,10 @@ class IncomeText : public rt::Instance {
   }
 
   double yy = 0, yyy = 0, ha = 0;
+
+ private:
+  static constexpr double kPlatePad = 7, kPlateH = 28;
+  rt::SpriteId plate_ = rt::kNoSprite;
 };
 
 }  // namespace

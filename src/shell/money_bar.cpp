@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "common/kinds.h"
 #include "runtime/draw_list.h"
 #include "shell/number_words.h"
 #include "shell/shell_kinds.h"
@@ -29,6 +30,18 @@ constexpr CounterPlate kPlates[] = {
     {896, 950},  // jew, 868 to 958
 };
 
+// The mineral and honour icons belong to the field, where coins and tokens fly to them (and the mineral
+// icon keeps the clock); a bar in a room without them draws their pictures on its plates itself.
+struct BarIcon {
+  rt::KindId kind;
+  const char* picture;
+  double dx, dy;  // from the bar's top-left, where the field puts the icon
+};
+constexpr BarIcon kIcons[] = {
+    {kind::ob_mineral, "spr_mineral", 280, 28},
+    {kind::ob_battle, "spr_battle", 576, 35},
+};
+
 class MoneyBar : public rt::Instance {
  public:
   void OnCreate() override { panel_ = world().FindSprite("spr_moneybar"); }
@@ -38,6 +51,15 @@ class MoneyBar : public rt::Instance {
       cmd.sprite = panel_;
       cmd.x = x;
       cmd.y = y;
+      canvas.Sprite(cmd);
+    }
+    for (const BarIcon& icon : kIcons) {
+      if (world().Exists(icon.kind)) continue;
+      rt::SpriteCmd cmd;
+      cmd.sprite = world().FindSprite(icon.picture);
+      if (cmd.sprite == rt::kNoSprite) continue;
+      cmd.x = x + icon.dx;
+      cmd.y = y + icon.dy;
       canvas.Sprite(cmd);
     }
     const std::string texts[] = {NumberWords(gs.minemoney, "개"), NumberWords(gs.frogmoney, "원"),

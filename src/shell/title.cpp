@@ -146,6 +146,15 @@ class Welcome : public rt::Instance {
       }
     }
   }
+  // It stands under the banner's bay, where the adventure choices open and the skill lesson speaks:
+  // what the player asked for, or is being taught, goes in front, so the greeting steps aside unseen.
+  void OnDraw(rt::Canvas& canvas) override {
+    for (rt::KindId over : {kind::ob_manychoice, kind::ob_bosschoice, kind::ob_tutorial1, kind::ob_tutorialmanyboss,
+                            kind::ob_tutorial4_5, kind::ob_tutorialinap6}) {
+      if (world().Exists(over)) return;
+    }
+    DrawSelf(canvas);
+  }
 };
 
 class MusicStart : public rt::Instance {

@@ -1,6 +1,7 @@
 // The tutorial: the overlays of its seven stages, each showing its page as its picture's frame, the
 // pointer marks, and the question-mark button that starts it over.
 #include <memory>
+#include <string>
 
 #include "common/kinds.h"
 #include "common/room_ids.h"
@@ -24,6 +25,9 @@ namespace two_pages = tutorial::two_pages;
 constexpr double kMoneyToStart = 15000;
 constexpr double kFirstMarkX = 480, kFirstMarkY = 320, kSecondMarkX = 480, kSecondMarkY = 200;
 constexpr double kFirstMarkTime = 90, kSecondMarkTime = 120;
+// The leaf page's count tab spans x 580..722, y 392..422 of its picture.
+constexpr double kLeavesToGather = 300;
+constexpr double kLeafCountX = 590, kLeafCountY = 394, kLeafCountWidth = 722 - 8 - 590;
 
 // An overlay belongs to one stage: made in another, it goes at once. Its page is its picture's frame.
 class Overlay : public rt::Instance {
@@ -65,6 +69,15 @@ class FieldLesson : public Overlay {
       ShowPage(field::kDanceParty);
       gs.aaa = 0;
     }
+  }
+  // The leaf page counts to 300 with a counter of its own (the leaf counter turns every 100 into a jewel):
+  // the count stands on the tab the page keeps for it.
+  void OnDraw(rt::Canvas& canvas) override {
+    DrawSelf(canvas);
+    if (page() != field::kGatherLeaves) return;
+    const std::string count = "잎 " + std::to_string(static_cast<long long>(gs.leafcheck)) + "/" +
+                              std::to_string(static_cast<long long>(kLeavesToGather));
+    canvas.FittedText("f_score", count, kLeafCountX, kLeafCountY, kLeafCountWidth, rt::kBlack);
   }
   void OnStep() override {
     rt::World& w = world();

@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import figures as fig  # noqa: E402
 import icons  # noqa: E402
+import icons_hud as hud  # noqa: E402
 from button import make_button  # noqa: E402
 from manifest import asset, entry, write_manifest  # noqa: E402
 from notice import make_notice  # noqa: E402
@@ -372,6 +373,9 @@ def explodefrog(i, n=6):
 
 # ---------------------------------------------------------------- main
 
+INCOME_PLATE = (120, 30)
+
+
 def main():
     sprites = {}
 
@@ -409,16 +413,30 @@ def main():
 
     sprites.update(make_notice("spr_frogbuyend", out("frogbuyend.svg"), "개구리 입양!", 300, 60, FROG,
                                icon=lambda x, y, s: icons.frog_face(x, y, s, 2)))
-    sprites.update(make_notice("spr_frogaddend", out("frogaddend.svg"), "개구리 합체!", 280, 60, GOLD,
+    sprites.update(make_notice("spr_frogaddend", out("frogaddend.svg"), "개구리 합체!", 280, 60, GOLD, made_at=-5,
                                icon=lambda x, y, s: icons.heart(x, y, s * 0.85, 2)))
     sprites.update(make_notice("spr_noticemineup", out("noticemineup.svg"), "광산이 커졌어요!", 360, 60, FROG,
                                icon=lambda x, y, s: icons.ore_heap(x, y, s, 2)))
+    # Said once when the fifth sweet potato sends the frogs to sleep and their income stops.
+    sprites.update(make_notice("spr_frogsleepalarm", out("frogsleepalarm.svg"),
+                               "개구리들이 잠들었어요! 고구마를 주워요", 576, 64, CORAL, made_at=0,
+                               icon=lambda x, y, s: hud.sweet_potato(x, y, s * 0.9, 2)))
     sprites.update(make_notice("spr_manyingalarm", out("manyingalarm.svg"),
-                               "몬스터 웨이브 중에는 이동할 수 없어요!", 576, 64, CORAL,
+                               "몬스터 웨이브 중에는 이동할 수 없어요!", 576, 64, CORAL, made_at=0,
                                icon=lambda x, y, s: icons.warning(x, y, s, 2)))
-    # The greeting is a banner that notices are drawn over, not a notice of its own.
-    sprites.update(make_notice("spr_welcome", out("welcome.svg"), "어서 오세요, 광부님!", 420, 90, GOLD, plate=False,
-                               icon=lambda x, y, s: icons.frog_face(x, y, s, 3, mood="happy"), font_size=34))
+    # The greeting is a banner that notices are drawn over, not a notice of its own. At (280, 58) it
+    # stands under the ad banner's bay and above the mine's jewel buttons and the meadow's lessons.
+    sprites.update(make_notice("spr_welcome", out("welcome.svg"), "어서 오세요, 광부님!", 400, 68, GOLD, plate=False,
+                               icon=lambda x, y, s: icons.frog_face(x, y, s, 3, mood="happy"), font_size=30))
+
+    # The plate under the frog income text, which rises over the tree and the pond at the left: the game
+    # stretches it to the text's width (its ends are half-circles, so a stretch keeps them round enough).
+    plate = Svg(INCOME_PLATE[0], INCOME_PLATE[1])
+    pw, ph = INCOME_PLATE
+    plate.add(path(rrect_d(1, 1, pw - 2, ph - 2, (ph - 2) / 2.0), CREAM, fill_opacity=0.88),
+              outline(rrect_d(1, 1, pw - 2, ph - 2, (ph - 2) / 2.0), 1.5, shade(CREAM, 0.35)))
+    plate.save(out("incomeplate.svg"))
+    sprites["spr_incomeplate"] = entry([out("incomeplate.svg")], INCOME_PLATE)
 
     for i in range(6):
         explodefrog(i).save(out("explodefrog_%d.svg" % i))

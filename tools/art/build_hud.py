@@ -15,7 +15,7 @@ import icons  # noqa: E402
 import icons_hud as hud  # noqa: E402
 from button import LIP_PX, PRESS_PX, button_frames  # noqa: E402
 from manifest import asset, entry, write_manifest  # noqa: E402
-from notice import notice_frames, save_notice_frames  # noqa: E402
+from notice import below_banner, notice_frames, save_notice_frames  # noqa: E402
 from palette import (INK, FROG, LIME, SKY, SKY_LIGHT, STONE, GOLD, CORAL, VIOLET, CREAM, WHITE,  # noqa: E402
                      EARTH, PRESSED, LIP, mix, shade, tint)
 from svg import (Svg, ball, circle_d, crescent_d, ellipse_d, fmt, g, highlight_d, outline, path,  # noqa: E402
@@ -166,20 +166,27 @@ def glow_under(frames, w, h, colour=GOLD):
 
 # ---------------------------------------------------------------- choice cards
 
+NAV_W = 64
+
+# The choices are made at y 46: their face starts CHOICE_TOP lower in the picture (and so does their
+# box), under the banner's bay that ends at y 50.
+CHOICE_W, CHOICE_H, CHOICE_TOP = 190, 124, 6
+
+
 def choice_frames(title, sub, icon, face):
     """A choice shown under the adventure button: frame 0 waiting, 1-3 the flash that
     plays while the chosen card goes away."""
-    w, h = 190, 124
+    w, h = CHOICE_W, CHOICE_H
     sw = 3
     m = sw / 2.0 + 0.5
-    fw, fh = w - 2 * m, h - 2 * m - LIP_PX
+    fw, fh = w - 2 * m, h - CHOICE_TOP - 2 * m - LIP_PX
     frames = []
     for f, flash in enumerate((0, 0.55, 0.9, 0.4)):
         doc = Svg(w, h)
-        dy = PRESS_PX if f else 0
+        dy = (PRESS_PX if f else 0) + CHOICE_TOP
         fc = shade(face, PRESSED) if f else face
         if not f:
-            lip = rrect_d(m, m + LIP_PX, fw, fh, 18)
+            lip = rrect_d(m, m + CHOICE_TOP + LIP_PX, fw, fh, 18)
             doc.add(path(lip, shade(fc, LIP)), outline(lip, sw))
         doc.add(slab(m, m + dy, fw, fh, 18, fc, sw, band=0.2))
         doc.add(icon(m + 44, m + dy + fh / 2.0, 62))
@@ -307,10 +314,11 @@ def main():
     # The adventure button and its two choices (at (238, 46) and (438, 46)).
     sp.update(row("spr_adventure", "adventure",
                   button_frames("모험", 104, 56, CORAL, icon=lambda x, y, s: hud.crossed_swords(x, y, s, 2))))
+    choice_box = (0, CHOICE_TOP, CHOICE_W, CHOICE_H)
     sp.update(row("spr_manychoice", "manychoice",
-                  choice_frames("몬스터", "웨이브 59초", lambda x, y, s: hud.fly(x, y, s, 2.5), SKY)))
+                  choice_frames("몬스터", "웨이브 59초", lambda x, y, s: hud.fly(x, y, s, 2.5), SKY), box=choice_box))
     sp.update(row("spr_bosschoice", "bosschoice",
-                  choice_frames("보스", "두 마리 도전", lambda x, y, s: hud.crown(x, y, s, 2.5), VIOLET)))
+                  choice_frames("보스", "두 마리 도전", lambda x, y, s: hud.crown(x, y, s, 2.5), VIOLET), box=choice_box))
 
     # Skill buttons: the arrow one by arrow level tier, stone, fire, and their cooldown covers.
     for t, face in enumerate((CORAL, SKY, VIOLET, GOLD)):
@@ -327,10 +335,14 @@ def main():
                    glow_under(with_extra(button_frames("승급", 96, 56, GOLD,
                                                        icon=lambda x, y, s: icons.star(x, y, s * 0.9, 2))[:1],
                                          lambda dy: badge(86, 10)), 96, 56)[0]]))
-    ach = lambda: button_frames("업적", 96, 56, SKY, icon=lambda x, y, s: hud.book(x, y, s, 2))
-    sp.update(row("spr_achivement", "achivement", [ach()[0], with_extra(ach()[:1], lambda dy: badge(86, 10))[0]]))
+    # The ranking and the book stand small at the top right, beside the banner's bay and above the
+    # ticket count: icon over label, like the settings button.
+    ach = lambda: button_frames("업적", NAV_W, 56, SKY, icon=lambda x, y, s: hud.book(x, y, s, 2), layout="stack")
+    sp.update(row("spr_achivement", "achivement",
+                  [ach()[0], with_extra(ach()[:1], lambda dy: badge(NAV_W - 10, 10))[0]]))
     sp.update(row("spr_trophy", "trophy",
-                  button_frames("랭킹", 96, 56, CREAM, icon=lambda x, y, s: hud.trophy(x, y, s, 2))[:1]))
+                  button_frames("랭킹", NAV_W, 56, CREAM, icon=lambda x, y, s: hud.trophy(x, y, s, 2),
+                                layout="stack")[:1]))
     sp.update(row("spr_questionmark", "questionmark",
                   button_frames("도움말", 56, 56, SKY, icon=lambda x, y, s: hud.question(x, y, s, 2), layout="stack")))
     sp.update(row("spr_asmrgo", "asmrgo",
@@ -361,22 +373,22 @@ def main():
     rest_overlay().save(out("asmr.svg"))
     sp["spr_asmr"] = entry([out("asmr.svg")], (W, H))
 
-    # Notices, each as wide as its place leaves it (made at (x, y): 960 - 2x wide). The bought and money
-    # notices stand over the store's title and are tall enough to cover its letters.
+    # Notices, each as wide as its place leaves it (made at (x, y): 960 - 2x wide), drawn clear of the
+    # banner's bay below the top edge. The bought and money notices stand over the store's cards.
     notes = [
-        ("spr_manyingendalarm", 192, 64, "웨이브 끝! 광산을 지켜냈어요", FROG, lambda x, y, s: icons.star(x, y, s, 2)),
-        ("spr_minepenalty", 352, 60, "명예 감소!", CORAL, lambda x, y, s: icons.warning(x, y, s, 2)),
-        ("spr_minehpupend", 224, 60, "광산 최대 체력 +20", CORAL, lambda x, y, s: icons.heart(x, y, s * 0.9, 2)),
-        ("spr_minehphealend", 288, 60, "광산 수리 +30", FROG, lambda x, y, s: hud.hammer(x, y, s, 2)),
-        ("spr_bosskillend", 224, 64, "보스 처치!", GOLD, lambda x, y, s: hud.crown(x, y, s, 2)),
-        ("spr_buyend", 192, 80, "구매 완료!", GOLD, lambda x, y, s: hud.check(x, y, s, 2)),
-        ("spr_moneyneedalarm", 288, 80, "돈이 부족해요!", CORAL, lambda x, y, s: icons.frog_coin(x, y, s, 2)),
+        ("spr_manyingendalarm", 192, 0, 64, "웨이브 끝! 광산을 지켜냈어요", FROG, lambda x, y, s: icons.star(x, y, s, 2)),
+        ("spr_minepenalty", 352, 32, 60, "명예 감소!", CORAL, lambda x, y, s: icons.warning(x, y, s, 2)),
+        ("spr_minehpupend", 224, 25, 60, "광산 최대 체력 +20", CORAL, lambda x, y, s: icons.heart(x, y, s * 0.9, 2)),
+        ("spr_minehphealend", 288, 32, 60, "광산 수리 +30", FROG, lambda x, y, s: hud.hammer(x, y, s, 2)),
+        ("spr_bosskillend", 224, 0, 64, "보스 처치!", GOLD, lambda x, y, s: hud.crown(x, y, s, 2)),
+        ("spr_buyend", 192, 0, 80, "구매 완료!", GOLD, lambda x, y, s: hud.check(x, y, s, 2)),
+        ("spr_moneyneedalarm", 288, 0, 80, "돈이 부족해요!", CORAL, lambda x, y, s: icons.frog_coin(x, y, s, 2)),
     ]
-    for name, x, h, text, face, icon in notes:
+    for name, x, y, h, text, face, icon in notes:
         size = 28 if h > 64 else None
-        pattern = save_notice_frames(notice_frames(text, W - 2 * x, h, face, icon=icon, font_size=size),
-                                     out(name[4:] + ".svg"))
-        sp[name] = entry(pattern, (W - 2 * x, h), count=2)
+        frames = [below_banner(doc, y) for doc in notice_frames(text, W - 2 * x, h, face, icon=icon, font_size=size)]
+        pattern = save_notice_frames(frames, out(name[4:] + ".svg"))
+        sp[name] = entry(pattern, (frames[0].w, frames[0].h), count=2)
     flash(CORAL, GOLD, "광산 폭발!", "광산이 다시 세워졌어요").save(out("mineexplodeend.svg"))
     sp["spr_mineexplodeend"] = entry([out("mineexplodeend.svg")], (W, H))
     flash("#FF9A3C", tint(GOLD, 0.4), "전투 시작!", None).save(out("startback.svg"))

@@ -24,7 +24,7 @@ from build_store import (CARD_W, CARD_H, PRICE_WELL, LABEL_INK, BUY_W, BUY_H, ca
                          lowered, mine_icon, well)
 from button import button_frames  # noqa: E402
 from manifest import asset, entry, write_manifest  # noqa: E402
-from notice import notice_svg  # noqa: E402
+from notice import below_banner, notice_svg  # noqa: E402
 from palette import (INK, FROG, FROG_DARK, LIME, SKY, SKY_LIGHT, GOLD, CORAL, VIOLET, CREAM,  # noqa: E402
                      EARTH_LIGHT, WHITE, mix, shade, tint)
 from panels import W, H, cross, plate, triangle_right, veil  # noqa: E402
@@ -45,8 +45,10 @@ TIME_AT = (126, 196)
 RANKGO_ORIGIN = (69, 0)
 ADGO_ORIGIN = (67, 0)
 # ob_rankalarm is created at (274, -22): the notice is as wide as that place leaves it and drawn
-# 22 px down its picture, so all of it shows.
-ALARM_X, ALARM_DROP, ALARM_H = 274, 22, 64
+# down its picture, so all of it shows under the banner's bay.
+ALARM_X, ALARM_Y, ALARM_H = 274, -22, 64
+
+LOGIN_NOTE = (520, 64)
 
 # The shared close button (round, 56 wide, on its lip) and where each screen wants it (top-left).
 CLOSE_D = 56
@@ -327,8 +329,16 @@ def main():
                               font_size=22), ADGO_ORIGIN, rows)
     alarm = notice_svg("용사가 되어야 등록할 수 있어요", W - 2 * ALARM_X, ALARM_H, CORAL,
                        icon=lambda x, y, s: hud.trophy(x, y, s * 0.9, 2))
-    lowered(alarm, ALARM_DROP, ALARM_H + ALARM_DROP).save(out("rankalarm.svg"))
-    rows["spr_rankalarm"] = entry([out("rankalarm.svg")], (W - 2 * ALARM_X, ALARM_H + ALARM_DROP))
+    alarm = below_banner(alarm, ALARM_Y)
+    alarm.save(out("rankalarm.svg"))
+    rows["spr_rankalarm"] = entry([out("rankalarm.svg")], (alarm.w, alarm.h))
+
+    # The login's note, made at (220, 54) under the banner's bay: logging in, then logged in.
+    login = [notice_svg("로그인하는 중이에요…", LOGIN_NOTE[0], LOGIN_NOTE[1], SKY,
+                        icon=lambda x, y, s: icons.hourglass(x, y, s * 0.8, 2)),
+             notice_svg("로그인했어요! 한 번 더 누르면 등록돼요", LOGIN_NOTE[0], LOGIN_NOTE[1], FROG,
+                        icon=lambda x, y, s: hud.trophy(x, y, s * 0.9, 2))]
+    button_rows("spr_standinlogin", "standinlogin", login, (0, 0), rows)
 
     house_banner().save(out("houseadbanner.svg"))
     rows["spr_houseadbanner"] = entry([out("houseadbanner.svg")], (320, 50), (0, 0), (0, 0, 320, 50))

@@ -18,7 +18,7 @@ import icons  # noqa: E402
 import icons_hud as hud  # noqa: E402
 from button import make_button, sold_out_stamp  # noqa: E402
 from manifest import asset, entry, write_manifest  # noqa: E402
-from notice import notice_frames, notice_svg, save_notice_frames  # noqa: E402
+from notice import below_banner, notice_frames, notice_svg, save_notice_frames  # noqa: E402
 from palette import (INK, FROG, LIME, SKY, EARTH, EARTH_LIGHT, STONE, GOLD, CORAL, VIOLET,  # noqa: E402
                      CREAM, WHITE, HIGHLIGHT_OPACITY, PRESSED, grey, mix, shade, tint)
 from svg import (Svg, ball, circle_d, ellipse_d, fmt, g, outline, path, poly_d, rrect_d,  # noqa: E402
@@ -384,8 +384,13 @@ def backdrop():
 
 # ---------------------------------------------------------------- title and notices
 
+# The titles of the store and the book: plaques at the top left like the other rooms', clear of the
+# banner's bay (x 320..640) also at the 1.05 they zoom to about their middle.
+TITLE_W, TITLE_H = 280, 76
+
+
 def storename():
-    return notice_svg("개구리 상점", 340, 80, GOLD, icon=lambda x, y, s: icons.frog_coin(x, y, s * 0.9, 2.5),
+    return notice_svg("개구리 상점", TITLE_W, TITLE_H, GOLD, icon=lambda x, y, s: icons.frog_coin(x, y, s * 0.9, 2.5),
                       font_size=36)
 
 
@@ -417,14 +422,15 @@ def main():
                                icon=lambda x, y, s: icons.frog_coin(x, y, s * 0.85, 2), font_size=26))
 
     storename().save(out("storename.svg"))
-    sprites["spr_storename"] = entry([out("storename.svg")], (340, 80), (170, 40))
+    sprites["spr_storename"] = entry([out("storename.svg")], (TITLE_W, TITLE_H), (TITLE_W / 2, TITLE_H / 2))
 
     # The bought and money notices are shared with the field and drawn with its notices (hud.json).
-    # Made at (192, -32), it stands over the title like the bought notice and is as tall.
+    # Made at (192, -32), it stands under the banner's bay like the bought notice and is as tall.
     gate = notice_frames("광산 레벨을 먼저 올려주세요!", 576, 80, CORAL, icon=lambda x, y, s: mine_icon(x, y, s, 2),
                          font_size=28)
-    pattern = save_notice_frames([lowered(doc, 32, 112) for doc in gate], out("mineupcoinupalarm.svg"))
-    sprites["spr_mineupcoinupalarm"] = entry(pattern, (576, 112), count=2)
+    gate = [below_banner(doc, -32) for doc in gate]
+    pattern = save_notice_frames(gate, out("mineupcoinupalarm.svg"))
+    sprites["spr_mineupcoinupalarm"] = entry(pattern, (gate[0].w, gate[0].h), count=2)
 
     write_manifest(asset("manifest", "store.json"), sprites)
     print("store: %d sprites" % len(sprites))

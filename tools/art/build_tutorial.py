@@ -13,9 +13,9 @@ import icons  # noqa: E402
 import icons_hud as hud  # noqa: E402
 from build_store import mine_icon  # noqa: E402
 from manifest import asset, entry, write_manifest  # noqa: E402
-from palette import INK, FROG, SKY, GOLD, CORAL, VIOLET, EARTH_LIGHT, WHITE, shade, tint  # noqa: E402
+from palette import INK, FROG, SKY, GOLD, CORAL, VIOLET, EARTH_LIGHT, WHITE, CREAM, shade, tint  # noqa: E402
 from panels import W, H, lesson, mini_button, ring, ring_circle  # noqa: E402
-from svg import Svg, fmt, g, path, rotate, stroke_attrs, smooth_d  # noqa: E402
+from svg import Svg, fmt, g, outline, path, rotate, rrect_d, stroke_attrs, smooth_d  # noqa: E402
 from text import lettering  # noqa: E402
 
 OUT = asset("sprites", "tutorial")
@@ -139,6 +139,17 @@ def buy_button(cx, cy):
 
 # ---------------------------------------------------------------- pages
 
+# The leaf page's count: a tab on the panel's bottom edge where the game writes how many leaves the
+# lesson has counted (잎 N/300, f_score, black, top-left 10 px in and 2 px down, fitted to 8 px inside).
+LEAF_COUNT_TAB = (580, 392, 142, 30)
+
+
+def count_tab(box, face=FROG):
+    x, y, w, h = box
+    d = rrect_d(x, y, w, h, h / 2.0)
+    return path(rrect_d(x + 2, y + 3, w, h, h / 2.0), shade(face, 0.45)) + path(d, CREAM) + outline(d, 2)
+
+
 def page(*elements):
     doc = Svg(W, H)
     doc.add(*elements)
@@ -162,7 +173,8 @@ def tutorial1():
                    picture=buy_five, picture_at="top", chip=step(2))),
         page(panel(MEADOW_X, 262, MEADOW_W, "나뭇잎을 모아요!",
                    ["손가락을 밀어서", "나뭇잎을 쓸어 담아요.", ("나뭇잎 300장 모으기", "strong")],
-                   picture=leaf_swipe, chip=step(3))),
+                   picture=leaf_swipe, chip=step(3)),
+             count_tab(LEAF_COUNT_TAB)),
         page(ring(*TICKET),
              panel(300, 318, 420, "댄스권을 사요!",
                    ["댄스권 버튼을 누르면 보석 3개로", "댄스권 한 장을 살 수 있어요.", ("사면 광산으로 돌아가요", "strong")],

@@ -16,10 +16,15 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import icons  # noqa: E402
 from manifest import entry, update_manifest  # noqa: E402
 from palette import INK, WHITE, GOLD, CREAM, colour, shade, tint  # noqa: E402
-from svg import Svg, outline, path, rrect_d, slab, sparkle_d  # noqa: E402
+from svg import Svg, g, outline, path, rrect_d, slab, sparkle_d, translate  # noqa: E402
 from text import white_lettering, text_bounds  # noqa: E402
 
 SHADOW_DX, SHADOW_DY = 3, 5
+
+# The desktop's stand-in ad banner takes room x 320..640, y 0..50 in every room (as a phone's banner
+# would); a notice near the top shows its plate from BELOW_BANNER down, so the banner hides no letters.
+BANNER_BAY = (320, 0, 640, 50)
+BELOW_BANNER = 54
 
 
 def notice_svg(text, w, h, face="frog", icon=None, font_size=None, sparkles=True, sw=3, plate_only=False):
@@ -67,13 +72,33 @@ def save_notice_frames(docs, filename):
     return pattern
 
 
-def make_notice(sprite, filename, text, w, h, face="frog", origin=(0, 0), plate=True, **kw):
-    """Writes the notice (with its plate, unless plate is False) and returns its manifest row."""
+def lowered(doc, dy, h=None):
+    """The same picture in a taller canvas (h, or dy more), moved down by dy."""
+    out_doc = Svg(doc.w, h if h is not None else doc.h + dy)
+    out_doc.defs = list(doc.defs)
+    out_doc.add(g(doc.body, translate(0, dy)))
+    return out_doc
+
+
+def below_banner(doc, y):
+    """A notice created at room y, drawn low enough in its picture that it shows from room y
+    BELOW_BANNER, under the banner's bay; one that already shows below it is returned as it is."""
+    dy = max(0, BELOW_BANNER - y)
+    return lowered(doc, dy) if dy else doc
+
+
+def make_notice(sprite, filename, text, w, h, face="frog", origin=(0, 0), plate=True, made_at=None, **kw):
+    """Writes the notice (with its plate, unless plate is False) and returns its manifest row.
+    made_at: the room y where the game creates it, so it is drawn clear of the banner's bay."""
+    frames = notice_frames(text, w, h, face, **kw) if plate else [notice_svg(text, w, h, face, **kw)]
+    if made_at is not None:
+        frames = [below_banner(doc, made_at) for doc in frames]
+    size = (frames[0].w, frames[0].h)
     if not plate:
-        notice_svg(text, w, h, face, **kw).save(filename)
-        return {sprite: entry([filename], (w, h), origin)}
-    pattern = save_notice_frames(notice_frames(text, w, h, face, **kw), filename)
-    return {sprite: entry(pattern, (w, h), origin, count=2)}
+        frames[0].save(filename)
+        return {sprite: entry([filename], size, origin)}
+    pattern = save_notice_frames(frames, filename)
+    return {sprite: entry(pattern, size, origin, count=2)}
 
 
 def main():

@@ -11,7 +11,7 @@ import icons
 import icons_hud as hud
 import build_store as store
 from button import is_light
-from notice import notice_svg
+from notice import below_banner, notice_svg
 from palette import INK, WHITE, GOLD, CORAL, EARTH, CREAM, mix, shade
 from svg import Svg, fmt, g, outline, path, poly_d, rrect_d, slab, sparkle_d
 from text import lettering, white_lettering
@@ -89,16 +89,16 @@ def book_face(open_at):
 
 
 def bookname():
-    return notice_svg("도감과 업적", 340, 80, mix(EARTH, CORAL, 0.25),
+    return notice_svg("도감과 업적", store.TITLE_W, store.TITLE_H, mix(EARTH, CORAL, 0.25),
                       icon=lambda x, y, s: hud.book(x, y, s * 0.95, 2.5), font_size=34)
 
 
 def achivegetalarm():
     note = notice_svg("업적 보상을 받았어요!", 386, 64, GOLD, icon=lambda x, y, s: hud.trophy(x, y, s * 0.9, 2))
-    return store.lowered(note, 30, 94)
+    return below_banner(note, -25)  # made at (287, -25)
 
 
 def sprites(writer, folder, prefix):
     writer.sprite("spr_book", folder, prefix + "cover", [book_face(0), book_face(1)], (0, 0), (0, 0) + BOOK)
-    writer.sprite("spr_bookname", folder, prefix + "title", [bookname()], (170, 40))
+    writer.sprite("spr_bookname", folder, prefix + "title", [bookname()], (store.TITLE_W / 2, store.TITLE_H / 2))
     writer.sprite("spr_achivegetalarm", folder, prefix + "achivegetalarm", [achivegetalarm()], (0, 0))

@@ -47,9 +47,10 @@ def lowered(doc, dy):
 
 
 # The notices: the boss one is created at (192, -18) and the honour one at (192, 45); each is drawn
-# lower in its picture so both show whole, one under the other (room y 4..60 and 59..115).
+# lower in its picture so both show whole under the banner's bay, one under the other (room y 54..110
+# and 112..168).
 NOTICE_W, NOTICE_H = 576, 56
-BOSS_DY, HONOUR_DY = 22, 14
+BOSS_DY, HONOUR_DY = 72, 67
 
 
 def boss_first():
