@@ -1,6 +1,7 @@
 // Parsing and formatting of the save files' INI text.
 #include "runtime/ini_text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
