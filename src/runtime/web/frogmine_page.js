@@ -458,7 +458,10 @@
 
   window.frogmine = {
     // The JSON text `dump WHAT` prints, from the game being played.
-    dump(what) { return withText('dump ' + what, (p) => game.UTF8ToString(game._frogmine_command(p))); },
+    dump(what) { return this.run('dump ' + what); },
+    // Any one line of the driver between frames (tests: goto, set, press …); its dumps or "error: …".
+    run(line) { return withText(line, (p) => game.UTF8ToString(game._frogmine_command(p))); },
+    view: () => ({...view}),  // where the play area lies on the canvas (tests)
     ready: false,
   };
 
