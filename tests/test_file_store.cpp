@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <limits>
+#include <map>
 #include <cmath>
 #include <random>
 #include <string>
@@ -656,6 +657,61 @@ TEST(FileStore, DamagedFileKeepsItsGoodValuesAndTheBackup) {
   EXPECT_EQ(ReadAll(path), "[data]\njew=97\nleaf=0\n");
   EXPECT_EQ(ReadAll(path + ".bak"), backup);
   EXPECT_EQ(ReadAll(path + ".bad-1"), damaged);
+}
+
+// A platform's bank in memory, counting its commits.
+class MemoryBank : public SaveBank {
+ public:
+  bool Read(std::string_view name, std::string* bytes) const override {
+    const auto it = files.find(std::string(name));
+    if (it == files.end()) return false;
+    *bytes = it->second;
+    return true;
+  }
+  void Commit(std::span<const File> batch) override {
+    commits.emplace_back();
+    for (const File& f : batch) {
+      files[std::string(f.name)] = std::string(f.bytes);
+      commits.back().push_back(std::string(f.first ? "!" : "") + std::string(f.name));
+    }
+  }
+  std::map<std::string, std::string> files;
+  std::vector<std::vector<std::string>> commits;
+};
+
+TEST(FileStore, BankTakesEachFramesFilesInOneCommitAndReadsThemBack) {
+  constexpr std::string_view kKeys[] = {"money"};
+  MemoryBank bank;
+  {
+    FileStore store(bank);
+    store.ExpectWhole("coin.ini", "data", kKeys);
+    store.Open("frog1.ini").Write("data", "x", 0.1);
+    store.Open("coin.ini").Write("data", "money", 1e5);
+    store.Tick();
+    store.Open("coin.ini").Write("data", "money", 1e5);  // the same bytes: nothing to commit
+    store.Tick();
+    store.Open("frog1.ini").Write("data", "x", 2.5);
+  }  // the last frame goes in as the store closes
+  ASSERT_EQ(bank.commits.size(), 2u);
+  EXPECT_EQ(bank.commits[0], (std::vector<std::string>{"frog1.ini", "!coin.ini"}));
+  EXPECT_EQ(bank.commits[1], (std::vector<std::string>{"frog1.ini"}));
+  EXPECT_EQ(bank.files["frog1.ini"], "[data]\nx=2.5\n");
+
+  FileStore again(bank);
+  again.ExpectWhole("coin.ini", "data", kKeys);
+  EXPECT_EQ(again.Open("coin.ini").Read("data", "money", kMissing), 1e5);
+  EXPECT_EQ(again.Open("frog1.ini").Read("data", "x", kMissing), 2.5);
+  again.Tick();
+  EXPECT_EQ(bank.commits.size(), 2u) << "a clean file read and closed unchanged is not written again";
+
+  // Edited by hand: the checksum no longer fits, what reads is kept and the file is written again whole.
+  bank.files["coin.ini"] = Replaced(bank.files["coin.ini"], "money=1e+05", "money=7");
+  FileStore edited(bank);
+  edited.ExpectWhole("coin.ini", "data", kKeys);
+  EXPECT_EQ(edited.Open("coin.ini").Read("data", "money", kMissing), 7);
+  edited.Tick();
+  ASSERT_EQ(bank.commits.size(), 3u);
+  EXPECT_EQ(bank.commits[2], (std::vector<std::string>{"!coin.ini"}));
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 # Fails when a source file of src/ includes a folder that does not lie below its own. The folders, from
 # the bottom: runtime; common; state; the seven subsystems side by side; rooms; then the entry points
 # (the files directly in src/). A folder includes only folders below it, so no two folders can ever
-# include each other, and the subsystems never include one another. The platform's libraries (SDL) are
-# included only by runtime/sdl/ and the entry points.
+# include each other, and the subsystems never include one another. The platform's libraries (SDL, and
+# emscripten's for the browser) are included only by their backend folders, runtime/sdl/ and runtime/web/,
+# and the entry points.
 #   cmake -DSRC=path/to/src -P check_layers.cmake
 if(NOT SRC)
   message(FATAL_ERROR "give -DSRC=the source folder")
@@ -35,6 +36,12 @@ foreach(f IN LISTS files)
     if(line MATCHES "include[ \t]*<SDL" OR line MATCHES "include[ \t]*\"runtime/sdl/")
       if(NOT f MATCHES "^runtime/sdl/" AND NOT from STREQUAL "entry")
         message(SEND_ERROR "${f}: only runtime/sdl/ and the entry points include SDL: ${line}")
+        math(EXPR faults "${faults} + 1")
+      endif()
+    endif()
+    if(line MATCHES "include[ \t]*<emscripten" OR line MATCHES "include[ \t]*\"runtime/web/")
+      if(NOT f MATCHES "^runtime/web/" AND NOT from STREQUAL "entry")
+        message(SEND_ERROR "${f}: only runtime/web/ and the entry points include the browser's headers: ${line}")
         math(EXPR faults "${faults} + 1")
       endif()
     endif()

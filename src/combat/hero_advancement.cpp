@@ -1,5 +1,4 @@
 // The ghost that promotes the hero, the level-up show of rays and falling figures, and the rank banner.
-#include <charconv>
 #include <memory>
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "combat/damage_tables.h"
 #include "common/kinds.h"
 #include "common/widgets.h"
+#include "runtime/number_text.h"
 #include "runtime/world.h"
 #include "state/game_state.h"
 #include "state/hero_levels.h"
@@ -140,7 +140,7 @@ class Banner : public rt::Instance {
 
 std::string Strength(double damage) {
   char buf[32];
-  const auto end = std::to_chars(buf, buf + sizeof buf, damage).ptr;
+  char* end = rt::WriteShortest(buf, damage);
   return "공격력" + std::string(buf, end);
 }
 

@@ -8,6 +8,7 @@
 #include "common/widgets.h"
 #include "frogs/frog_kinds.h"
 #include "frogs/frog_tables.h"
+#include "runtime/number_text.h"
 #include "runtime/view.h"
 #include "state/game_state.h"
 #include "state/level_row.h"
@@ -120,13 +121,10 @@ class ExplodeFrog : public rt::Instance {
 // A whole count prints without a fraction; anything else as the shortest exact form.
 std::string CountText(double v) {
   char buf[32];
-  std::to_chars_result res{};
   if (std::isfinite(v) && v == std::trunc(v) && std::fabs(v) < 1e18) {
-    res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v));
-  } else {
-    res = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, static_cast<long long>(v)).ptr);
   }
-  return std::string(buf, res.ptr);
+  return std::string(buf, rt::WriteShortest(buf, v));
 }
 
 // The dance-ticket count with its ticket, and the price of the next frog.

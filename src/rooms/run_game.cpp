@@ -2,6 +2,7 @@
 #include "rooms/run_game.h"
 
 #include <cstdio>
+#include <sstream>
 
 #include "rooms/game.h"
 
@@ -42,6 +43,48 @@ int RunGame(const GameRun& run, GameHost& host) {
   }
   run.files.Sync();
   return status;
+}
+
+struct SteppedGame::Parts {
+  Parts(const GameRun& run, rt::Backend& backend)
+      : world(GameDefinition(), run.assets, run.audio, &run.files, run.seed), services(run.services),
+        backend(backend), files(run.files) {}
+  rt::World world;
+  GameServices services;
+  StateHooks hooks;
+  rt::Backend& backend;
+  rt::FileStore& files;
+};
+
+SteppedGame::SteppedGame(const GameRun& run, rt::Backend& backend, rt::Platform* platform)
+    : parts_(std::make_unique<Parts>(run, backend)) {
+  parts_->world.SetServices(&parts_->services);
+  parts_->world.SetPlatform(platform);
+  StartGame(parts_->world);
+}
+
+SteppedGame::~SteppedGame() = default;
+
+rt::World& SteppedGame::world() { return parts_->world; }
+
+void SteppedGame::Step(int frames) {
+  for (int i = 0; i < frames; ++i) parts_->world.RunFrame();
+  parts_->backend.Present(parts_->world);
+}
+
+std::string SteppedGame::Command(std::string_view line) {
+  std::string error;
+  if (!rt::CheckScript(line, parts_->world, parts_->hooks, &error)) return "error: " + error;
+  std::ostringstream out;
+  rt::RunScript(line, parts_->world, parts_->hooks, parts_->backend, out);
+  std::string text = out.str();
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+void SteppedGame::SaveNow() {
+  SaveBeforeQuit(parts_->world);
+  parts_->files.Sync();
 }
 
 }  // namespace frog

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "runtime/assets.h"
 #include "runtime/audio.h"
@@ -46,5 +48,24 @@ struct GameRun {
 // Builds the world, runs it and returns the exit status: 2 for a faulty script, 1 when the backend does
 // not open, else what the run ends with. The file store is synced at the end of a run that started.
 int RunGame(const GameRun& run, GameHost& host);
+
+// A game played from a platform's own event loop, which calls it back once a frame (a browser's page)
+// instead of looping in GameHost::Play. The run's script, commands and dumps are not used.
+class SteppedGame {
+ public:
+  SteppedGame(const GameRun& run, rt::Backend& backend, rt::Platform* platform);
+  ~SteppedGame();
+  rt::World& world();
+  // Runs `frames` game frames and shows the last.
+  void Step(int frames);
+  // One line of the driver between frames, such as "dump state": its dumps, or "error: WHY".
+  std::string Command(std::string_view line);
+  // Writes what the next frame would save and hands it to the file store at once (the page is going away).
+  void SaveNow();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
 
 }  // namespace frog

@@ -2,6 +2,7 @@
 #include "runtime/driver.h"
 
 #include "runtime/file_store.h"
+#include "runtime/number_text.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,7 +34,7 @@ namespace {
 bool ParseDouble(const std::string& s, double* out) {
   if (s.empty()) return false;
   const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, *out);
+  auto [p, ec] = ReadNumber(s.data(), end, *out);
   return ec == std::errc() && p == end && std::isfinite(*out);
 }
 

@@ -44,6 +44,7 @@ struct FileStore::Impl {
   std::string dir;
   FailureLog log;
   std::optional<SaveFolder> folder;
+  SaveBank* bank = nullptr;  // in place of the folder
   std::map<std::string, std::unique_ptr<IniDoc>, std::less<>> docs;
   std::map<std::string, Whole, std::less<>> wholes;
   std::map<std::string, std::string, std::less<>> from_journal;  // an unfinished journal's files, read in place
@@ -53,6 +54,7 @@ struct FileStore::Impl {
   int frames = 0;
 
   std::unique_ptr<IniDoc> Load(std::string_view name);
+  void LoadFromBank(IniDoc& doc, const Whole* whole);
   enum class Loaded { kClean, kDamaged, kNone, kNotNow };
   // One copy of a file as read from the disk.
   struct Copy {
@@ -78,6 +80,10 @@ std::unique_ptr<IniDoc> FileStore::Impl::Load(std::string_view name) {
   const auto whole_it = wholes.find(name);
   const Whole* whole = whole_it == wholes.end() ? nullptr : &whole_it->second;
   doc->sealed = whole != nullptr;
+  if (bank) {
+    LoadFromBank(*doc, whole);
+    return doc;
+  }
   if (!folder || folder->state() == SaveFolder::State::kBroken || !IsSaveName(name)) {
     return doc;
   }
@@ -140,6 +146,28 @@ std::unique_ptr<IniDoc> FileStore::Impl::Load(std::string_view name) {
   }
   if (writer) doc->slot = writer->AddFile(name, main_good, hold_backup, doc->sealed);
   return doc;
+}
+
+// A bank commits whole frames, so it holds no torn copy and keeps no backup: a damaged file (edited by hand)
+// keeps what it reads, the rest takes its defaults, and it is written again at its first close.
+void FileStore::Impl::LoadFromBank(IniDoc& doc, const Whole* whole) {
+  std::string bytes;
+  if (!bank->Read(doc.name, &bytes)) return;
+  const IniRead parsed = ParseIni(bytes, doc.table);
+  bool damaged = parsed.entries == 0 || parsed.damaged_lines > 0;
+  if (whole) {
+    damaged |= ReadSeal(bytes) == Seal::kBad;
+    for (const std::string& key : whole->keys) {
+      const IniEntry* entry = doc.table.Find(whole->section, key);
+      damaged |= !entry || !entry->is_number;
+    }
+  }
+  if (damaged) {
+    doc.rewrite = true;
+    log.Report("damaged:" + doc.name, "save file " + doc.name + " is damaged; what it lacks takes its default");
+    return;
+  }
+  Format(doc, doc.handed);
 }
 
 FileStore::Impl::Copy FileStore::Impl::TryLoad(const std::string& name, const Whole* whole) {
@@ -205,7 +233,7 @@ void FileStore::Impl::Format(const IniDoc& doc, std::string& out) {
 void FileStore::Impl::Closed(IniDoc& doc) {
   if (doc.table.fresh()) doc.table.EndFresh();
   const bool changed = doc.table.TakeChanged();
-  if (!doc.slot || doc.hold || (!changed && !doc.rewrite)) return;
+  if ((!doc.slot && !bank) || doc.hold || (!changed && !doc.rewrite)) return;
   Format(doc, doc.formatted);
   if (doc.formatted.size() > kMaxIniBytes) {
     // Never a file the reader would refuse: keys the game no longer writes go first.
@@ -229,6 +257,16 @@ void FileStore::Impl::Closed(IniDoc& doc) {
 
 void FileStore::Impl::EndFrame() {
   if (frame.empty()) return;
+  if (bank) {
+    std::vector<SaveBank::File> files;
+    for (IniDoc* doc : frame) {
+      files.push_back({doc->name, doc->handed, doc->sealed});
+      doc->in_frame = false;
+    }
+    frame.clear();
+    bank->Commit(files);
+    return;
+  }
   batch.clear();
   for (IniDoc* doc : frame) {
     batch.emplace_back(doc->slot, &doc->handed);
@@ -250,8 +288,10 @@ FileStore::FileStore(std::string dir, FolderOps* ops) : impl_(std::make_unique<I
   impl_->writer = std::make_unique<SaveWriter>(folder, impl_->log, std::move(journal));
 }
 
+FileStore::FileStore(SaveBank& bank) : impl_(std::make_unique<Impl>()) { impl_->bank = &bank; }
+
 FileStore::~FileStore() {
-  if (impl_->writer) impl_->EndFrame();
+  if (impl_->writer || impl_->bank) impl_->EndFrame();
 }
 
 void FileStore::ExpectWhole(std::string_view name, std::string_view section, std::span<const std::string_view> keys) {
@@ -281,6 +321,7 @@ bool FileStore::locked_out() const {
 }
 
 void FileStore::Tick() {
+  if (impl_->bank) impl_->EndFrame();
   if (!impl_->writer) return;
   impl_->EndFrame();
   if (++impl_->frames < kFramesPerDurablePass) return;
@@ -289,6 +330,7 @@ void FileStore::Tick() {
 }
 
 void FileStore::Sync() {
+  if (impl_->bank) impl_->EndFrame();
   if (!impl_->writer) return;
   impl_->EndFrame();
   impl_->writer->Sync();

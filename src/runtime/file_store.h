@@ -32,11 +32,27 @@ class IniFile {
   IniDoc* doc_;  // owned by the store, which must outlive the file; null once closed
 };
 
+// A platform's own keeping of whole files (a browser's database) in place of a save folder: a file's bytes are
+// read from it when the file first opens, and each frame's changed files go to it together, all or nothing.
+class SaveBank {
+ public:
+  struct File {
+    std::string_view name, bytes;
+    bool first;  // matters most: where room runs out it is kept before the others
+  };
+  virtual ~SaveBank() = default;
+  // NAME's bytes; false when the bank holds no such file.
+  virtual bool Read(std::string_view name, std::string* bytes) const = 0;
+  virtual void Commit(std::span<const File> files) = 0;
+};
+
 class FileStore {
  public:
   // `dir` is created if needed and locked for this game. An empty dir keeps everything in memory (tests).
   // `ops`, for tests, sees and steers every change made in the folder.
   explicit FileStore(std::string dir, FolderOps* ops = nullptr);
+  // Keeps the files in `bank`, which must outlive the store; there is no folder, backup or journal then.
+  explicit FileStore(SaveBank& bank);
   ~FileStore();  // writes out and flushes everything still pending
   FileStore(const FileStore&) = delete;
   FileStore& operator=(const FileStore&) = delete;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "runtime/check.h"
+#include "runtime/number_text.h"
 
 namespace rt {
 namespace {
@@ -164,7 +165,7 @@ IniEntry& IniTable::Entry(std::string_view section, std::string_view key) {
 
 void IniTable::Store(IniEntry& entry, double value, bool& changed) {
   entry.touched = true;
-  if (entry.is_number && std::bit_cast<std::uint64_t>(entry.value) == std::bit_cast<std::uint64_t>(value)) return;
+  if (entry.is_number && BitsOf(entry.value) == BitsOf(value)) return;
   changed = true;
   entry.value = value;
   entry.is_number = std::isfinite(value);
@@ -172,7 +173,7 @@ void IniTable::Store(IniEntry& entry, double value, bool& changed) {
     entry.text.clear();
   } else {
     char buffer[32];
-    entry.text.assign(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    entry.text.assign(buffer, WriteShortest(buffer, value));
   }
 }
 
@@ -271,7 +272,7 @@ void IniTable::Format(std::string& out) const {
       out += '=';
       if (entry.is_number) {
         char buffer[32];  // the longest shortest form of a double is 24 characters
-        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, entry.value).ptr);
+        out.append(buffer, WriteShortest(buffer, entry.value));
       } else {
         out += entry.text;
       }
@@ -282,7 +283,7 @@ void IniTable::Format(std::string& out) const {
 
 std::optional<double> ParseNumber(std::string_view text) {
   double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = ReadNumber(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
     return std::nullopt;
   }

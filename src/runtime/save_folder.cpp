@@ -221,10 +221,12 @@ std::string SaveFolder::KeepAside(std::string_view name) {
   for (int n = 1; n <= kMaxKeptAside; ++n) {
     std::string aside = from + ".bad-" + std::to_string(n);
     if (Before(FolderOps::Op::kRename, from, aside) != 0) return {};
+#ifdef RENAME_NOREPLACE
     if (::renameat2(fd_, from.c_str(), fd_, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
     if (errno == EEXIST) continue;
     if (errno != EINVAL && errno != ENOSYS) return {};
-    // A file system without a rename that refuses to replace: look first.
+#endif
+    // A file system or a C library without a rename that refuses to replace: look first.
     struct stat info;
     if (::fstatat(fd_, aside.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) continue;
     return ::renameat(fd_, from.c_str(), fd_, aside.c_str()) == 0 ? aside : std::string();

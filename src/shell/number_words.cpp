@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "runtime/number_text.h"
+
 namespace frog {
 
 namespace {
@@ -68,9 +70,7 @@ std::string PlainNumber(double value) {
   if (!std::isfinite(value)) return "0";
   // + 0.0 turns a truncated −0.3 into 0 rather than "-0".
   const double whole = std::trunc(value) + 0.0;
-  char buf[400];  // the largest double has 309 digits
-  const auto end = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::fixed, 0).ptr;
-  return std::string(buf, end);
+  return rt::WholeText(whole);
 }
 
 }  // namespace frog

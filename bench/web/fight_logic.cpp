@@ -1,0 +1,81 @@
+// The busiest fight's logic alone, without a benchmark library, so that the same program runs natively and
+// as WebAssembly under node (bench/web/fight.sh): median and mean microseconds of a game frame.
+//   frogmine_fight_bench ASSET_DIR [FRAMES]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "combat/enemy.h"
+#include "common/kinds.h"
+#include "common/room_ids.h"
+#include "frogs/frog_tables.h"
+#include "rooms/game.h"
+#include "runtime/file_store.h"
+#include "runtime/world.h"
+#include "state/game_state.h"
+
+using namespace frog;
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: frogmine_fight_bench ASSET_DIR [FRAMES]\n");
+    return 2;
+  }
+  const int frames = argc > 2 ? std::atoi(argv[2]) : 3000;
+  const rt::Assets assets = rt::Assets::Load(argv[1]);
+  rt::ModelAudio audio(&assets);
+  rt::FileStore files("");
+  rt::World world(GameDefinition(), assets, audio, &files, 13);
+  // The field of bench/busy_field.h at the ninth level, and the fight of BM_FieldInTheBusiestFight/1.
+  gs = GameState{};
+  gs.tutorial = 77;
+  gs.axeindex = 4;
+  gs.dancetime = 1;
+  gs.uplevel = 9;
+  gs.uparrownumber = 3;
+  gs.hpmine = 1e12;
+  world.EnterRoomNow(kRoomKorea);
+  for (int i = 0; i < 40; ++i) {
+    const auto& row = frogs::kFrogs[static_cast<size_t>(i % frogs::kFrogKinds)];
+    world.Create(row.frog, world.random().Real(0, 200), world.random().Real(410, 490));
+  }
+  const rt::Rect mine = world.First(kind::ob_mine)->Box();
+  world.QueuePointer({rt::PointerEvent::Type::kPress, mine.CentreX(), mine.CentreY()});
+  rt::Random& r = world.random();
+  world.Create(kind::ob_manychoicesys, 0, 0);
+  auto between = [&](int frame) {
+    for (rt::Instance* boss : world.List(kind::ob_anyboss)) static_cast<combat::Enemy*>(boss)->health1 = 1e9;
+    while (world.Count(kind::ob_anyboss) < 6) {
+      rt::Instance* boss = world.Create(kind::ob_warrior2, mine.right - 20, r.Real(380, 440));
+      static_cast<combat::Enemy*>(boss)->health1 = 1e9;
+    }
+    if (frame % 60 == 0) {
+      for (int i = 0; i < 30; ++i) world.Create(kind::ob_stone, r.Real(390, 960), r.Real(-500, 0));
+      for (int i = 0; i < 6; ++i) world.Create(kind::ob_skillfire, r.Real(480, 960), r.Real(-300, 0));
+    }
+    for (int i = 0; i < 6; ++i) world.Create(kind::ob_skill, r.Real(130, 350), r.Real(200, 500));
+    gs.manysecond = 59;
+  };
+  constexpr int kWarmUp = 600;
+  for (int i = 0; i < kWarmUp; ++i) {
+    world.RunFrame();
+    between(i);
+  }
+  std::vector<double> micros;
+  double living = 0;
+  for (int i = 0; i < frames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    world.RunFrame();
+    micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    between(kWarmUp + i);
+    living += static_cast<double>(world.Living().size());
+  }
+  double sum = 0;
+  for (double m : micros) sum += m;
+  std::sort(micros.begin(), micros.end());
+  std::printf("frames %d  median_us %.1f  mean_us %.1f  instances %.0f\n", frames, micros[micros.size() / 2],
+              sum / frames, living / frames);
+  return 0;
+}

@@ -1,0 +1,515 @@
+// The page around the game: the canvas it draws on, the finger, the sound, the clock, the saves, the
+// screen and the install. The game calls Module.fm (web_backends.cpp); the page calls the game's exports
+// (web_main.cpp).
+'use strict';
+(() => {
+  const VIEW_W = 960, VIEW_H = 540, FRAME_MS = 1000 / 30, MAX_FRAMES_AT_ONCE = 2;
+  const FONT_FILES = ['NanumSquareRoundEB', 'NanumSquareRoundB', 'NanumPen'];
+  const RASTER_BYTES = 192 << 20;
+  const params = new URLSearchParams(location.search);
+  const canvas = document.getElementById('game');
+  const ctx = canvas.getContext('2d', {alpha: false});
+  let view = {scale: 1, ox: 0, oy: 0, dpr: 1};
+  let game = null;      // the module once loaded
+  let playing = false;
+  let line = '';        // one line along the top of the view (a save that failed)
+  const errors = [];    // what the game said on stderr
+
+  // ---- the view
+
+  // Where the 960x540 play area lies on the canvas: centred at the largest scale that fits the visible
+  // rectangle (device pixels), letterboxed around it.
+  function fitView(visible) {
+    const scale = Math.min(visible.w / VIEW_W, visible.h / VIEW_H);
+    return {scale, ox: visible.x + (visible.w - VIEW_W * scale) / 2, oy: visible.y + (visible.h - VIEW_H * scale) / 2};
+  }
+
+  function resize() {
+    const dpr = Math.min(window.devicePixelRatio || 1, 3);
+    const w = Math.max(1, Math.round(innerWidth * dpr)), h = Math.max(1, Math.round(innerHeight * dpr));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+    const fitted = fitView({x: 0, y: 0, w, h});
+    if (Math.abs(fitted.scale - view.scale) > 1e-9) rasters.clear();
+    view = {...fitted, dpr};
+    if (playing) game._frogmine_frames(0);
+  }
+
+  // ---- pictures, texts, rectangles
+
+  const sprites = [];
+  const rasters = new Map();  // pictures at the size they are drawn, the least recently drawn first
+  let rasterBytes = 0;
+  const fonts = {};
+  const metrics = new Map();
+  const rgb = (c) => `rgb(${c >> 16 & 255},${c >> 8 & 255},${c & 255})`;
+
+  function picture(s, f) {
+    let img = s.images[f];
+    if (!img) {
+      img = s.images[f] = new Image();
+      img.decoding = 'async';
+      img.src = 'assets/' + s.frames[f];
+    }
+    return img.complete && img.naturalWidth > 0 ? img : null;
+  }
+
+  // The browser rasterises the SVG at exactly the drawn size, so it stays crisp at any pixel ratio.
+  function raster(id, f, w, h, tint) {
+    const key = `${id}:${f}:${w}x${h}:${tint}`;
+    let r = rasters.get(key);
+    if (r) {
+      rasters.delete(key);
+      rasters.set(key, r);
+      return r;
+    }
+    const img = picture(sprites[id], f);
+    if (!img) return null;
+    r = document.createElement('canvas');
+    r.width = w;
+    r.height = h;
+    const g = r.getContext('2d');
+    g.drawImage(img, 0, 0, w, h);
+    if (tint !== 0xffffff) {
+      g.globalCompositeOperation = 'multiply';
+      g.fillStyle = rgb(tint);
+      g.fillRect(0, 0, w, h);
+      g.globalCompositeOperation = 'destination-in';
+      g.drawImage(img, 0, 0, w, h);
+    }
+    rasters.set(key, r);
+    rasterBytes += w * h * 4;
+    for (const [k, old] of rasters) {
+      if (rasterBytes <= RASTER_BYTES) break;
+      rasterBytes -= old.width * old.height * 4;
+      rasters.delete(k);
+    }
+    return r;
+  }
+
+  function fontMetrics(family, size) {
+    const key = family + size;
+    let m = metrics.get(key);
+    if (!m) {
+      ctx.font = `${size}px ${family}`;
+      const t = ctx.measureText('가Ag');
+      m = {ascent: t.fontBoundingBoxAscent, height: t.fontBoundingBoxAscent + t.fontBoundingBoxDescent};
+      metrics.set(key, m);
+    }
+    return m;
+  }
+
+  const fm = {
+    addSprite(id, w, h, ox, oy, frames) {
+      sprites[id] = {w, h, ox, oy, frames: frames ? frames.split('\n') : [], images: []};
+    },
+    addFont(name, files, size, outline) {
+      const stems = files.split('\n').map((f) => f.replace(/\.ttf$/i, ''));
+      fonts[name] = {family: stems.find((s) => FONT_FILES.includes(s)) || 'NanumSquareRoundB', size, outline};
+    },
+    begin() {
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.globalAlpha = 1;
+      ctx.globalCompositeOperation = 'source-over';
+      ctx.fillStyle = '#000';
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+    },
+    end() {
+      if (!line) return;
+      const k = view.scale;
+      ctx.globalAlpha = 0.85;
+      ctx.fillStyle = '#2b2118';
+      ctx.fillRect(Math.round(view.ox), Math.round(view.oy), Math.round(VIEW_W * k), Math.round(26 * k));
+      ctx.globalAlpha = 1;
+      ctx.fillStyle = '#fff6e0';
+      ctx.font = `${Math.round(18 * k)}px NanumSquareRoundB`;
+      ctx.textBaseline = 'middle';
+      ctx.fillText(line, Math.round(view.ox + 8 * k), Math.round(view.oy + 13 * k));
+      ctx.textBaseline = 'alphabetic';
+    },
+    sprite(id, frame, x, y, xs, ys, angle, alpha, tint, additive) {
+      const s = sprites[id];
+      if (!s || alpha <= 0 || xs === 0 || ys === 0 || !s.frames.length) return;
+      const f = Math.min(Math.max(frame, 0), s.frames.length - 1);
+      const k = view.scale, ax = Math.abs(xs), ay = Math.abs(ys);
+      const w = Math.min(Math.max(Math.round(s.w * ax * k), 1), 8192);
+      const h = Math.min(Math.max(Math.round(s.h * ay * k), 1), 8192);
+      const px = (xs < 0 ? s.w - s.ox : s.ox) * ax * k, py = (ys < 0 ? s.h - s.oy : s.oy) * ay * k;
+      const r = raster(id, f, w, h, tint);
+      if (!r) return;
+      // Whole device pixels, so a picture is copied one to one.
+      const left = Math.round(view.ox + x * k - px), top = Math.round(view.oy + y * k - py);
+      ctx.globalAlpha = Math.min(alpha, 1);
+      ctx.globalCompositeOperation = additive ? 'lighter' : 'source-over';
+      const clockwise = ((-angle % 360) + 360) % 360;
+      if (clockwise === 0 && xs > 0 && ys > 0) {
+        ctx.drawImage(r, left, top);
+      } else {
+        ctx.save();
+        ctx.translate(left + px, top + py);
+        ctx.rotate(clockwise * Math.PI / 180);
+        ctx.scale(xs < 0 ? -1 : 1, ys < 0 ? -1 : 1);
+        ctx.drawImage(r, -s.ox * ax * k, -s.oy * ay * k);
+        ctx.restore();
+      }
+    },
+    // A text's top-left at (x, y); one wider than its limit is set in the largest size that fits, lowered to
+    // keep the middle line of the full size; a light text in an outlined face gets a warm dark outline.
+    text(str, font, x, y, color, alpha, scale, maxWidth) {
+      if (!str || alpha <= 0) return;
+      const info = fonts[font] || {family: 'NanumSquareRoundB', size: 20, outline: 0};
+      const k = view.scale;
+      const size = Math.max(4, Math.round(info.size * scale * k));
+      const limit = maxWidth > 0 ? Math.floor(maxWidth * k) : 0;
+      let fitted = size;
+      ctx.font = `${size}px ${info.family}`;
+      let w = ctx.measureText(str).width;
+      while (limit > 0 && w > limit && fitted > 4) {
+        fitted = Math.max(4, Math.min(fitted - 1, Math.floor(fitted * limit / Math.max(w, 1))));
+        ctx.font = `${fitted}px ${info.family}`;
+        w = ctx.measureText(str).width;
+      }
+      const full = fontMetrics(info.family, size), m = fontMetrics(info.family, fitted);
+      ctx.font = `${fitted}px ${info.family}`;
+      const X = Math.round(view.ox + x * k);
+      const Y = Math.round(view.oy + y * k) + Math.trunc((full.height - m.height) / 2) + m.ascent;
+      ctx.globalAlpha = Math.min(alpha, 1);
+      ctx.globalCompositeOperation = 'source-over';
+      const light = (color >> 16 & 255) + (color >> 8 & 255) + (color & 255) > 3 * 96;
+      if (info.outline && light) {
+        ctx.lineWidth = 2 * Math.max(1, Math.round(size / 11));
+        ctx.lineJoin = 'round';
+        ctx.strokeStyle = 'rgb(43,33,24)';
+        ctx.strokeText(str, X, Y);
+      }
+      ctx.fillStyle = rgb(color);
+      ctx.fillText(str, X, Y);
+    },
+    rect(l, t, r, b, color, alpha, filled) {
+      const k = view.scale;
+      const x = Math.round(view.ox + l * k), y = Math.round(view.oy + t * k);
+      const w = Math.round(view.ox + r * k) - x, h = Math.round(view.oy + b * k) - y;
+      ctx.globalAlpha = Math.min(Math.max(alpha, 0), 1);
+      ctx.globalCompositeOperation = 'source-over';
+      ctx.fillStyle = rgb(color);
+      if (filled) {
+        ctx.fillRect(x, y, w, h);
+      } else {
+        ctx.fillRect(x, y, w, 1);
+        ctx.fillRect(x, y + h - 1, w, 1);
+        ctx.fillRect(x, y + 1, 1, h - 2);
+        ctx.fillRect(x + w - 1, y + 1, 1, h - 2);
+      }
+    },
+    keepPicture(path) {
+      (window.frogmine.screenshots ||= {})[path] = canvas.toDataURL('image/png');
+    },
+    keepScreenOn() { wantAwake = true; stayAwake(); },
+    showLine(text) { line = text; },
+    addSound(name, file) { soundFiles[name] = file; },
+    sound(op, name, loop) { sound(op, name, loop); },
+    saveRead(name) { return saves.get(name); },
+    saveStage(name, bytes, first) { staged.push([name, bytes, !!first]); },
+    saveCommit() { commit(); },
+  };
+
+  // ---- sound: silent until the first touch unlocks it, as browsers require
+
+  const soundFiles = {}, buffers = {};
+  let audio = null, pausedAll = false;
+  const copies = [];
+
+  function unlockSound() {
+    if (audio) {
+      if (audio.state === 'suspended' && !pausedAll && !document.hidden) audio.resume().catch(() => {});
+      return;
+    }
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context || !game) return;
+    audio = new Context();
+    for (const [name, file] of Object.entries(soundFiles)) {
+      try {
+        const bytes = game.FS.readFile(file);
+        audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
+          .then((b) => { buffers[name] = b; }, () => {});
+      } catch (e) { /* a sound that cannot be read stays silent */ }
+    }
+  }
+
+  function start(c, offset) {
+    c.src = audio.createBufferSource();
+    c.src.buffer = buffers[c.name];
+    c.src.loop = c.loop;
+    c.src.connect(audio.destination);
+    c.src.onended = () => { if (!c.paused) copies.splice(copies.indexOf(c), 1); };
+    c.offset = offset;
+    c.started = audio.currentTime;
+    c.src.start(0, offset);
+  }
+
+  function sound(op, name, loop) {
+    if (!audio) return;
+    if (op === 3 || op === 4) {
+      pausedAll = op === 3;
+      if (pausedAll) audio.suspend().catch(() => {});
+      else if (!document.hidden) audio.resume().catch(() => {});
+      return;
+    }
+    if (op === 0) {
+      if (!buffers[name]) return;
+      const c = {name, loop: !!loop, paused: false};
+      copies.push(c);
+      start(c, 0);
+      return;
+    }
+    for (const c of copies.filter((c) => c.name === name)) {
+      if (op === 1 && !c.paused) {
+        c.paused = true;
+        c.offset = (c.offset + audio.currentTime - c.started) % c.src.buffer.duration;
+        c.src.stop();
+      } else if (op === 2 && c.paused) {
+        c.paused = false;
+        start(c, c.offset);
+      }
+    }
+  }
+
+  // ---- saves in the page's database: read whole before the game starts, each frame's files in one
+  // transaction; where room runs out the progress file goes alone and the rest waits
+
+  const saves = new Map();
+  const pending = new Map();
+  let staged = [], db = null, writing = false, onlyFirst = false, retry = 0;
+  const NO_ROOM = '저장 공간이 부족해서 진행 상황의 일부만 저장되고 있어요';
+  const NO_SAVES = '이 브라우저에서는 진행 상황이 저장되지 않아요';
+
+  function openSaves() {
+    return new Promise((ok) => {
+      let req;
+      try { req = indexedDB.open('frogmine', 1); } catch (e) { ok(false); return; }
+      req.onupgradeneeded = () => req.result.createObjectStore('files');
+      req.onerror = (e) => { e.preventDefault(); ok(false); };
+      req.onsuccess = () => {
+        db = req.result;
+        const cursor = db.transaction('files').objectStore('files').openCursor();
+        cursor.onsuccess = () => {
+          const c = cursor.result;
+          if (!c) { ok(true); return; }
+          saves.set(c.key, c.value);
+          c.continue();
+        };
+        cursor.onerror = (e) => { e.preventDefault(); ok(true); };
+      };
+    }).then((opened) => {
+      if (!opened) line = NO_SAVES;
+      if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+    });
+  }
+
+  function commit() {
+    for (const [name, bytes, first] of staged) {
+      saves.set(name, bytes);
+      pending.delete(name);
+      pending.set(name, {bytes, first});
+    }
+    staged = [];
+    write();
+  }
+
+  function write() {
+    if (writing || !db || !pending.size) return;
+    const batch = [...pending].filter(([, f]) => !onlyFirst || f.first);
+    if (!batch.length) return;
+    batch.sort((a, b) => b[1].first - a[1].first);
+    for (const [name] of batch) pending.delete(name);
+    writing = true;
+    let tx;
+    try {
+      tx = db.transaction('files', 'readwrite', {durability: 'strict'});
+      const store = tx.objectStore('files');
+      for (const [name, f] of batch) store.put(f.bytes, name);
+    } catch (e) {
+      failed(batch, e);
+      return;
+    }
+    tx.oncomplete = () => {
+      writing = false;
+      if (!onlyFirst && line === NO_ROOM) line = '';
+      // After a full disk, everything is tried again now and then.
+      if (onlyFirst && ++retry % 30 === 0) onlyFirst = false;
+      write();
+    };
+    tx.onerror = (e) => e.preventDefault();
+    tx.onabort = () => failed(batch, tx.error);
+  }
+
+  function failed(batch, error) {
+    writing = false;
+    for (const [name, f] of batch) if (!pending.has(name)) pending.set(name, f);
+    if (error && error.name === 'QuotaExceededError') {
+      onlyFirst = true;
+      line = NO_ROOM;
+    }
+    setTimeout(write, 1000);
+  }
+
+  // ---- the screen: kept on while shown, full screen and landscape on the first tap where allowed
+
+  let wantAwake = false, awake = null;
+  function stayAwake() {
+    if (!wantAwake || awake || document.hidden || !navigator.wakeLock) return;
+    navigator.wakeLock.request('screen').then((l) => {
+      awake = l;
+      l.addEventListener('release', () => { awake = null; });
+    }, () => {});
+  }
+
+  let firstTap = true;
+  function onFirstTap() {
+    if (!firstTap) return;
+    firstTap = false;
+    unlockSound();
+    const phone = matchMedia('(pointer: coarse)').matches;
+    const root = document.documentElement;
+    if (phone && root.requestFullscreen && !document.fullscreenElement) {
+      root.requestFullscreen({navigationUI: 'hide'})
+        .then(() => screen.orientation && screen.orientation.lock ? screen.orientation.lock('landscape') : null)
+        .catch(() => {});
+    }
+  }
+
+  // ---- the finger: the first one down is the game's touch until it lifts; mouse and pen the same
+
+  let finger = null;
+  const toRoom = (e) => [(e.clientX * view.dpr - view.ox) / view.scale, (e.clientY * view.dpr - view.oy) / view.scale];
+  function pointer(type, e) {
+    e.preventDefault();
+    if (!playing) return;
+    const [x, y] = toRoom(e);
+    game._frogmine_pointer(type, x, y);
+  }
+  canvas.addEventListener('pointerdown', (e) => {
+    onFirstTap();
+    unlockSound();
+    if (finger !== null) { e.preventDefault(); return; }
+    finger = e.pointerId;
+    try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* the pointer is already gone */ }
+    pointer(0, e);
+  });
+  canvas.addEventListener('pointermove', (e) => { if (e.pointerId === finger) pointer(1, e); });
+  const lift = (e) => {
+    if (e.pointerId !== finger) return;
+    finger = null;
+    pointer(2, e);
+  };
+  canvas.addEventListener('pointerup', lift);
+  canvas.addEventListener('pointercancel', lift);
+  for (const type of ['contextmenu', 'selectstart', 'dragstart', 'gesturestart']) {
+    document.addEventListener(type, (e) => e.preventDefault());
+  }
+  document.addEventListener('touchmove', (e) => e.preventDefault(), {passive: false});
+  document.addEventListener('keydown', (e) => { if (e.key === 'Escape' && playing) game._frogmine_back(); });
+
+  // ---- the clock: 30 game frames a second on the display's refresh; a hidden page stops, and comes back
+  // without a burst of frames it owes
+
+  let last = null, owed = 0;
+  const portrait = () => matchMedia('(orientation: portrait)').matches;
+  function tick(t) {
+    requestAnimationFrame(tick);
+    if (!playing || document.hidden || portrait()) { last = null; return; }
+    if (last === null) {
+      last = t;
+      owed = 1;
+    } else {
+      owed += (t - last) / FRAME_MS;
+      last = t;
+    }
+    let n = Math.floor(owed);
+    if (n > MAX_FRAMES_AT_ONCE) { n = 1; owed = 1; }
+    owed -= n;
+    if (n > 0) game._frogmine_frames(n);
+  }
+
+  document.addEventListener('visibilitychange', () => {
+    if (!playing) return;
+    if (document.hidden) {
+      game._frogmine_save_now();
+      if (audio) audio.suspend().catch(() => {});
+    } else {
+      last = null;
+      if (audio && !pausedAll) audio.resume().catch(() => {});
+      stayAwake();
+    }
+  });
+  addEventListener('pagehide', () => { if (playing) game._frogmine_save_now(); });
+  addEventListener('resize', resize);
+
+  // ---- start
+
+  function withText(text, call) {
+    const n = game.lengthBytesUTF8(text) + 1;
+    const p = game._malloc(n);
+    game.stringToUTF8(text, p, n);
+    try { return call(p); } finally { game._free(p); }
+  }
+
+  window.frogmine = {
+    // The JSON text `dump WHAT` prints, from the game being played.
+    dump(what) { return this.run('dump ' + what); },
+    // Any one line of the driver between frames (tests: goto, set, press …); its dumps or "error: …".
+    run(line) { return withText(line, (p) => game.UTF8ToString(game._frogmine_command(p))); },
+    view: () => ({...view}),  // where the play area lies on the canvas (tests)
+    ready: false,
+  };
+
+  const loadFonts = () => Promise.all(FONT_FILES.map((f) => new FontFace(f, `url(fonts/${f}.ttf)`).load()
+    .then((face) => document.fonts.add(face), () => {})));
+
+  async function runDriver() {
+    document.body.classList.add('driver');
+    const out = document.getElementById('driver-out');
+    try {
+      const response = await fetch(params.get('script'));
+      if (!response.ok) throw new Error(`cannot read script ${params.get('script')}: ${response.status}`);
+      const script = await response.text();
+      const seed = params.get('seed') || '1';
+      const status = withText(seed, (s) => withText(script, (p) => game._frogmine_run_script(s, p)));
+      const dumps = game.UTF8ToString(game._frogmine_dumps());
+      // As the native run: status 2 refuses the script before it runs; 1 ran it with a command that failed,
+      // said on stderr, which goes to #driver-err.
+      if (status >= 2) throw new Error(errors.join('\n') || `the script ended with status ${status}`);
+      out.textContent = dumps;
+      document.getElementById('driver-err').textContent = errors.map((e) => e + '\n').join('');
+      document.body.dataset.status = String(status);
+      document.body.dataset.driver = 'done';
+    } catch (e) {
+      out.textContent = String(e.message || e);
+      document.body.dataset.driver = 'error';
+    }
+  }
+
+  async function play() {
+    resize();
+    await Promise.all([loadFonts(), openSaves()]);
+    const seed = params.get('seed') || String(Date.now() % 4294967296);
+    withText(seed, (s) => game._frogmine_play(s));
+    playing = true;
+    window.frogmine.ready = true;
+    requestAnimationFrame(tick);
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
+  }
+
+  FrogmineModule({
+    fm,
+    print: (text) => console.log(text),
+    printErr: (text) => { errors.push(text); },
+  }).then((module) => {
+    game = module;
+    return params.has('script') ? runDriver() : play();
+  });
+})();

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The browser build under headless Chromium (CI's last step): builds the site and the native game, serves the
+# site on localhost and runs tools/web/test_site.py with a phone's and a tablet's touch screen emulated.
+# Installs Debian's chromium, chromium-driver and python3-selenium when missing.
+#   tools/web/test.sh [PORT]      (default 8931; screenshots in build-web/screens/)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+port="${1:-8931}"
+packages=(chromium chromium-driver python3-selenium)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+"$root/tools/web/build.sh"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" -j8 --target frogmine >/dev/null
+shots="$root/build-web/screens"
+rm -rf "$shots"
+mkdir -p "$shots"
+/usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root/build-web/site" >/dev/null 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+  /usr/bin/python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html')" 2>/dev/null && break
+  sleep 0.1
+done
+# localhost, not 127.0.0.1: a service worker needs a secure origin, and localhost is one.
+/usr/bin/python3 "$root/tools/web/test_site.py" "http://localhost:$port/" "$root/build/frogmine" \
+  "$root/build-web/site/scripts" "$shots"
