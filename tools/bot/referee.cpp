@@ -121,12 +121,11 @@ void Referee::Observe(Look look, long long frames_before_this_run) {
   previous_ = std::move(look_);
   look_ = std::move(look);
   has_previous_ = !first;
+  // The honour first: its message names what the screen showed, where a range check could only say "below 0".
+  if (has_previous_) CheckHonour(previous_, look_);
   CheckState(look_, has_previous_ ? &previous_ : nullptr);
   CheckCounts(look_.screen);
-  if (has_previous_) {
-    CheckHonour(previous_, look_);
-    Tally(previous_, look_);
-  }
+  if (has_previous_) Tally(previous_, look_);
   timeline_->Observe(look_, frames_played());
 }
 

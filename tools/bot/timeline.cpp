@@ -638,7 +638,7 @@ void WriteWaysOfPlaying(const std::vector<std::string>& summaries, const std::st
     }
   };
   row("mine explosions", "explosions", 1);
-  row("monsters that reached the mine", "monsters_reached", 1);
+  row("monsters that reached the mine (the wave left alone included)", "monsters_reached", 1);
   row("lowest mine health in a fight played (%)", "lowest_mine_share", 100);
   md << "\n\nDigests of the runs:";
   for (const auto& [key, name] : kStyles) {
