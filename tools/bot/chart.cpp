@@ -310,19 +310,27 @@ Axis SharedXAxis(const Chart& chart, int width) {
     min = std::min(min, m.x);
     max = std::max(max, m.x);
   }
-  return LinearAxis(min, max, std::clamp(width / 110, 3, 14), false);
+  if (std::isfinite(chart.x_end) && chart.x_end > min) max = std::max(max, chart.x_end);
+  Axis axis = LinearAxis(min, max, std::clamp(width / 110, 3, 14), false);
+  // The axis ends where the data ends: no empty stretch up to the next round tick.
+  if (std::isfinite(chart.x_end) && chart.x_end > axis.lo) {
+    axis.hi = chart.x_end;
+    while (axis.ticks.size() > 2 && axis.ticks.back() > axis.hi + axis.step * 1e-6) axis.ticks.pop_back();
+  }
+  return axis;
 }
 
 struct Curve {
   Rgb color;
   std::vector<Pt> pts;
+  bool dashed = false;
 };
 
 // The finite points in pixels; points closer than a third of a pixel to the last kept one add nothing.
 std::vector<Curve> Project(const Panel& panel, const Axis& xa, const Axis& ya, Box plot) {
   std::vector<Curve> curves;
   for (const Series& s : panel.series) {
-    Curve c{s.color, {}};
+    Curve c{s.color, {}, s.dashed};
     for (std::size_t i = 0; i < s.points.size(); ++i) {
       const auto& p = s.points[i];
       if (!Finite(p)) continue;
@@ -344,9 +352,12 @@ void StrokeCurve(SDL_Surface* s, Box area, const Curve& c, std::vector<float>& c
   cover.assign(static_cast<size_t>(area.w) * area.h, 0.0f);
   const double r = c.pts.size() == 1 ? kDotRadius : kLineRadius;
   const std::size_t segments = c.pts.size() == 1 ? 1 : c.pts.size() - 1;
+  double along = 0;  // the length of the curve before this segment, for the dashes
   for (std::size_t i = 0; i < segments; ++i) {
     const Pt a = c.pts[i], b = c.pts[std::min(i + 1, c.pts.size() - 1)];
     const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    const double start = along;
+    along += std::sqrt(len2);
     const int x0 = std::max(area.x, static_cast<int>(std::floor(std::min(a.x, b.x) - r - 1)));
     const int x1 = std::min(area.Right() - 1, static_cast<int>(std::ceil(std::max(a.x, b.x) + r + 1)));
     const int y0 = std::max(area.y, static_cast<int>(std::floor(std::min(a.y, b.y) - r - 1)));
@@ -355,6 +366,7 @@ void StrokeCurve(SDL_Surface* s, Box area, const Curve& c, std::vector<float>& c
       for (int x = x0; x <= x1; ++x) {
         const double cx = x + 0.5, cy = y + 0.5;
         const double t = len2 > 0 ? std::clamp(((cx - a.x) * dx + (cy - a.y) * dy) / len2, 0.0, 1.0) : 0.0;
+        if (c.dashed && std::fmod(start + t * std::sqrt(len2), 14.0) >= 8) continue;
         const double d = std::hypot(a.x + t * dx - cx, a.y + t * dy - cy);
         float& cell = cover[static_cast<size_t>(y - area.y) * area.w + (x - area.x)];
         cell = std::max(cell, static_cast<float>(std::clamp(r + 0.5 - d, 0.0, 1.0)));
@@ -418,12 +430,34 @@ void DrawLegend(SDL_Surface* s, const Fonts& fonts, const Panel& panel, const st
   }
 }
 
+struct PlacedMark {
+  int x;
+  Rgb color;
+  MarkStyle style;
+};
+
+void DrawMark(SDL_Surface* s, const PlacedMark& m, int y0, int y1) {
+  switch (m.style) {
+    case MarkStyle::kDashed: DashedVLine(s, m.x, y0, y1, m.color); break;
+    case MarkStyle::kSolid: Fill(s, {m.x, y0, 2, y1 - y0}, m.color, 0.8); break;
+    case MarkStyle::kTick: Fill(s, {m.x - 1, y0, 3, std::min(12, y1 - y0)}, m.color); break;
+  }
+}
+
 void DrawPanel(SDL_Surface* s, const Fonts& fonts, const Panel& panel, const Axis& xa, const Axis& ya, Box plot,
-               int title_y, const std::vector<int>& mark_xs, std::vector<float>& cover) {
+               int title_y, const std::vector<PlacedMark>& marks, const std::vector<Band>& bands, std::vector<float>& cover) {
+  for (const Band& b : bands) {
+    if (!std::isfinite(b.from) || !std::isfinite(b.to)) continue;
+    // Even a short span keeps a few pixels, so it can be seen at all.
+    const int x0 = ColumnOf(xa, b.from, plot), x1 = std::max(ColumnOf(xa, b.to, plot), x0 + 5);
+    Fill(s, {x0, plot.y, std::min(x1, plot.Right()) - x0, plot.h}, b.color, 0.35);
+  }
   for (double v : ya.minor) Fill(s, {plot.x, RowOf(ya, v, plot), plot.w, 1}, kGridMinor);
   for (double v : ya.ticks) Fill(s, {plot.x, RowOf(ya, v, plot), plot.w, 1}, kGrid);
   for (double v : xa.ticks) Fill(s, {ColumnOf(xa, v, plot), plot.y, 1, plot.h}, kGrid);
-  for (int x : mark_xs) DashedVLine(s, x, plot.y, plot.Bottom(), kMarkLine);
+  for (const PlacedMark& m : marks) {
+    if (m.style != MarkStyle::kTick) DrawMark(s, m, plot.y, plot.Bottom());
+  }
   Outline(s, {plot.x, plot.y, plot.w + 1, plot.h + 1}, kFrame);
 
   const std::vector<Curve> curves = Project(panel, xa, ya, plot);
@@ -441,6 +475,9 @@ void DrawPanel(SDL_Surface* s, const Fonts& fonts, const Panel& panel, const Axi
   for (double v : ya.ticks) {
     DrawText(s, fonts.small, ya.Label(v), plot.x - 8, RowOf(ya, v, plot) - half, kMuted, Align::kRight);
   }
+  for (const PlacedMark& m : marks) {
+    if (m.style == MarkStyle::kTick) DrawMark(s, m, plot.y, plot.Bottom());
+  }
   DrawText(s, fonts.heading, panel.title, plot.x, title_y, kInk);
   DrawLegend(s, fonts, panel, curves, plot);
 }
@@ -448,6 +485,7 @@ void DrawPanel(SDL_Surface* s, const Fonts& fonts, const Panel& panel, const Axi
 struct MarkLabel {
   int x, left, row;
   const std::string* text;
+  const Mark* mark;
 };
 
 // The marks' labels in rows above the first plot, each in the first row where it clears its neighbour.
@@ -456,7 +494,7 @@ std::vector<MarkLabel> PlaceMarkLabels(const Chart& chart, const Fonts& fonts, c
   for (const Mark& m : chart.marks) {
     if (!std::isfinite(m.x)) continue;
     const int x = ColumnOf(xa, m.x, plot);
-    labels.push_back({x, x, 0, &m.label});
+    labels.push_back({x, x, 0, &m.label, &m});
   }
   std::stable_sort(labels.begin(), labels.end(), [](const MarkLabel& a, const MarkLabel& b) { return a.x < b.x; });
   std::vector<int> row_end;
@@ -478,12 +516,16 @@ std::vector<MarkLabel> PlaceMarkLabels(const Chart& chart, const Fonts& fonts, c
 
 int Panels(const Chart& chart) { return static_cast<int>(chart.panels.size()); }
 int PanelHeight(const Chart& chart) { return std::clamp(chart.panel_height, kMinPanelHeight, kMaxPanelHeight); }
-int TitleHeight(const Chart& chart) { return chart.title.empty() ? 0 : kTitleHeight; }
+constexpr int kNoteHeight = 22;
+int TitleHeight(const Chart& chart) {
+  return (chart.title.empty() ? 0 : kTitleHeight) + (chart.note.empty() ? 0 : kNoteHeight);
+}
 
 void Draw(const Chart& chart, SDL_Surface* s, const Fonts& fonts) {
   const int width = ChartWidth(chart), height = ChartHeight(chart);
   Fill(s, {0, 0, width, height}, kPaper);
   DrawText(s, fonts.title, chart.title, kPad, kPad, kInk);
+  DrawText(s, fonts.small, chart.note, kPad, kPad + (chart.title.empty() ? 0 : kTitleHeight - 10), kMuted);
   if (chart.panels.empty()) return;
 
   const int base_plot_h = PanelHeight(chart) - kPanelHeader - kPanelGap;
@@ -504,8 +546,8 @@ void Draw(const Chart& chart, SDL_Surface* s, const Fonts& fonts) {
   const int top = kPad + TitleHeight(chart);
   std::vector<MarkLabel> labels = PlaceMarkLabels(chart, fonts, xa, {columns.x, top, columns.w, 0}, &rows);
   const int band = rows * kMarkRow + (rows ? 4 : 0);
-  std::vector<int> mark_xs;
-  for (const MarkLabel& l : labels) mark_xs.push_back(l.x);
+  std::vector<PlacedMark> marks;
+  for (const MarkLabel& l : labels) marks.push_back({l.x, l.mark->color, l.mark->style});
 
   std::vector<float> cover;
   Box plot;
@@ -517,10 +559,10 @@ void Draw(const Chart& chart, SDL_Surface* s, const Fonts& fonts) {
       for (const MarkLabel& l : labels) {
         const int label_top = plot.y - extra + l.row * kMarkRow;
         DrawText(s, fonts.small, *l.text, l.left, label_top, kInk);
-        DashedVLine(s, l.x, label_top + (l.text->empty() ? 0 : kMarkRow - 2), plot.y, kMarkLine);
+        if (!l.text->empty()) DrawMark(s, {l.x, l.mark->color, l.mark->style}, label_top + kMarkRow - 2, plot.y);
       }
     }
-    DrawPanel(s, fonts, chart.panels[i], xa, y_axes[i], plot, panel_top + 4, mark_xs, cover);
+    DrawPanel(s, fonts, chart.panels[i], xa, y_axes[i], plot, panel_top + 4, marks, chart.bands, cover);
     DrawTextUp(s, fonts.body, chart.panels[i].y_label, kPad + y_label_w / 2 - 4, plot.y + plot.h / 2, kMuted);
   }
   for (double v : xa.ticks) {

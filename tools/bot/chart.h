@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -13,11 +14,25 @@ struct Series {
   std::string name;                               // legend text (Korean or English)
   std::array<std::uint8_t, 3> color;
   std::vector<std::pair<double, double>> points;  // (x, y), x increasing
+  bool dashed = false;
 };
 
-struct Mark {            // a vertical dashed line across every panel, labelled at the top of the first one
+enum class MarkStyle {
+  kDashed,  // a dashed line across every panel
+  kSolid,   // a solid line across every panel
+  kTick,    // a short tick down from the top of every panel
+};
+
+struct Mark {            // a vertical line, labelled at the top of the first panel
   double x;
   std::string label;     // e.g. "새내기" or "1"
+  std::array<std::uint8_t, 3> color{140, 140, 140};
+  MarkStyle style = MarkStyle::kDashed;
+};
+
+struct Band {            // a lightly shaded span of x across every panel
+  double from, to;
+  std::array<std::uint8_t, 3> color;
 };
 
 struct Panel {
@@ -32,6 +47,9 @@ struct Chart {
   std::string x_label;   // e.g. "play time (minutes)"
   std::vector<Panel> panels;  // stacked vertically, sharing the x axis
   std::vector<Mark> marks;
+  std::vector<Band> bands;
+  std::string note;      // one line under the title, e.g. what the marks mean
+  double x_end = NAN;    // where the x axis ends when finite (the data's own end), instead of a round tick
   int width = 1200;
   int panel_height = 300;
 };

@@ -79,7 +79,7 @@ void CheckState(const Look& look, const Look* previous) {
     if (r.whole && x != std::floor(x)) Broken(std::string(r.name) + " is not whole: " + Show(x));
     if (std::string_view(r.name) == "honor" && x < 0) {
       // A ruined mine takes its honour in its frame and the next frame sets a negative balance to 0.
-      const Thing* notice = look.First("ob_mineexplodeend");
+      const Thing* notice = look.screen.First("ob_mineexplodeend");
       if (notice && notice->opacity > 0.96) continue;
     }
     if (x < r.low || x > r.high) Broken(std::string(r.name) + " = " + Show(x) + " is outside " + Show(r.low) + ".." + Show(r.high));
@@ -97,8 +97,8 @@ void CheckState(const Look& look, const Look* previous) {
   const double full = frog::MaxMineHealth(look.StateValue("minehpbarvar"));
   const double hp = look.StateValue("hpmine");
   if (!std::isfinite(hp) || hp > full) Broken("hpmine " + Show(hp) + " is above the mine's full health " + Show(full));
-  if (hp <= 0 && previous && previous->frame < look.frame && previous->StateValue("hpmine") <= 0) {
-    Broken("the mine stayed ruined (hpmine " + Show(hp) + ") from frame " + std::to_string(previous->frame) + " on");
+  if (hp <= 0 && previous && previous->screen.frame < look.screen.frame && previous->StateValue("hpmine") <= 0) {
+    Broken("the mine stayed ruined (hpmine " + Show(hp) + ") from frame " + std::to_string(previous->screen.frame) + " on");
   }
   // The values carried through the save unchanged need only be numbers: the loop below sees to that.
   for (auto it = s.begin(); it != s.end(); ++it) {
@@ -106,7 +106,7 @@ void CheckState(const Look& look, const Look* previous) {
   }
 }
 
-void CheckCounts(const Look& look) {
+void CheckCounts(const Screen& look) {
   // A long game grows its frogs; nothing else may pile up.
   constexpr std::size_t kMaxInstances = 6000;
   if (look.things.size() > kMaxInstances) Broken(std::to_string(look.things.size()) + " instances live at once");
@@ -114,7 +114,7 @@ void CheckCounts(const Look& look) {
     const char* kind;
     int most;
   };
-  // Leaves drop two a second and fade within 900 frames; sleep items stop at eleven; ore texts at nine.
+  // Leaves drop two every two seconds and fade within 900 frames; sleep items stop at eleven; ore texts at nine.
   constexpr Bound kBounds[] = {{"ob_leaf", 40},          {"ob_frogsleep", 11}, {"ob_minemoneytext", 9},
                                {"o_control", 1},         {"ob_manychoicesys", 2}, {"ob_mine", 1},
                                {"ob_bulbback", 1},       {"ob_axe", 1}};

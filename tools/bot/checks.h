@@ -13,7 +13,7 @@ namespace bot {
 // `previous` is the look before this one (or null): a ruined mine may show for one frame, never two looks.
 void CheckState(const Look& look, const Look* previous);
 // Instance counts bounded, one advertising controller, the creation order kept.
-void CheckCounts(const Look& look);
+void CheckCounts(const Screen& look);
 
 // The save folder after the game wrote it: what must hold of every file in it.
 struct SaveFolder {

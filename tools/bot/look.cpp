@@ -54,26 +54,27 @@ const Families& KindFamilies() {
 
 bool IsFrog(std::string_view kind) { return KindFamilies().Member(kind, frog::kind::ob_anyfrog); }
 bool IsEnemy(std::string_view kind) { return KindFamilies().Member(kind, frog::kind::ob_anyenemy); }
+bool IsMonster(std::string_view kind) { return KindFamilies().Member(kind, frog::kind::ob_anymonster); }
 
 double Thing::Value(const char* name, double fallback) const {
   if (!values.is_object() || !values.contains(name) || !values[name].is_number()) return fallback;
   return values[name].get<double>();
 }
 
-const Thing* Look::First(std::string_view kind) const {
+const Thing* Screen::First(std::string_view kind) const {
   for (const Thing& t : things) {
     if (t.kind == kind && !t.suspended) return &t;
   }
   return nullptr;
 }
 
-int Look::Count(std::string_view kind) const {
+int Screen::Count(std::string_view kind) const {
   int n = 0;
   for (const Thing& t : things) n += t.kind == kind && !t.suspended;
   return n;
 }
 
-std::vector<const Thing*> Look::All(std::string_view kind) const {
+std::vector<const Thing*> Screen::All(std::string_view kind) const {
   std::vector<const Thing*> out;
   for (const Thing& t : things) {
     if (t.kind == kind && !t.suspended) out.push_back(&t);
@@ -81,14 +82,14 @@ std::vector<const Thing*> Look::All(std::string_view kind) const {
   return out;
 }
 
-const Text* Look::TextNear(double x, double y, double r, std::string_view font) const {
+const Text* Screen::TextNear(double x, double y, double r, std::string_view font) const {
   for (const Text& t : texts) {
     if (std::fabs(t.x - x) <= r && std::fabs(t.y - y) <= r && (font.empty() || t.font == font)) return &t;
   }
   return nullptr;
 }
 
-bool Look::ShowsText(std::string_view text) const {
+bool Screen::ShowsText(std::string_view text) const {
   for (const Text& t : texts) {
     if (t.text == text) return true;
   }
@@ -102,12 +103,13 @@ double Look::StateValue(const char* name) const {
 
 Look ReadLook(const std::string& state_line, const std::string& texts_line, const std::string& instances_line,
               const std::string& sounds_line, const std::string& calls_line) {
-  Look look;
+  Look whole;
+  Screen& look = whole.screen;
   const Json s = ParseDump(state_line, "state");
   Need(s.contains("room") && s["room"].is_string() && s.contains("state") && s["state"].is_object(), "state", s);
   look.frame = s["frame"].get<long long>();
   look.room = s["room"].get<std::string>();
-  look.state = s["state"];
+  whole.state = s["state"];
 
   const Json t = ParseDump(texts_line, "texts");
   Need(t.contains("texts") && t["texts"].is_array(), "texts", t);
@@ -164,7 +166,7 @@ Look ReadLook(const std::string& state_line, const std::string& texts_line, cons
   look.honour = bar(600);
   look.leaves = bar(768);
   look.jewels = bar(896);
-  return look;
+  return whole;
 }
 
 }  // namespace bot

@@ -1,5 +1,6 @@
 // What one look at the game shows: the room, the texts on the screen and what stands there, read from
-// the driver's dumps; the state record rides along for the checks and the report, not for decisions.
+// the driver's dumps. The screen is all that the decisions get; the state record travels beside it in a
+// look, and only the referee (the checks and the report) ever holds a look.
 #pragma once
 
 #include <array>
@@ -33,10 +34,10 @@ struct Text {
   std::array<int, 3> color{};
 };
 
-struct Look {
+// Everything the screen shows and the speakers and services heard: texts, instances, sounds, calls.
+struct Screen {
   long long frame = 0;
   std::string room;
-  Json state;  // the record, for checks and the report
   std::vector<Text> texts;
   std::vector<Thing> things;
   Json sounds_started;
@@ -51,12 +52,19 @@ struct Look {
   // The first text drawn within `r` pixels of (x, y); with a font, only in that font.
   const Text* TextNear(double x, double y, double r = 3, std::string_view font = {}) const;
   bool ShowsText(std::string_view text) const;
+};
+
+// One look: the screen, and the record that the game held in the same frame.
+struct Look {
+  Screen screen;
+  Json state;
   double StateValue(const char* name) const;
 };
 
 // Whether a kind's name is one of the seven frogs, or one of the monsters and bosses, by the game's kind list.
 bool IsFrog(std::string_view kind);
 bool IsEnemy(std::string_view kind);
+bool IsMonster(std::string_view kind);  // the wave's monsters, not the bosses
 
 // Parses the four dumps of one look (state, texts, instances, sounds, calls, in that order); a dump out of
 // shape is a failure that says what was wrong.

@@ -10,10 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "bot/checks.h"
 #include "bot/game_process.h"
 #include "bot/look.h"
-#include "bot/timeline.h"
+#include "bot/referee.h"
 
 namespace bot {
 
@@ -28,15 +27,30 @@ struct Options {
   long long max_minutes = 0;   // of game time; 0: no limit
   std::string transcript;      // where the bot writes what it did, one line an action
   std::string commands;        // where it copies every command it sends, each run of the game after a comment
+  std::string style = "default";  // the way of playing: default, waves, boss, casual
 };
+
+// How a way of playing differs from the default: the peace between fights, what a fight is, how fast the
+// finger taps in it, and whether the mine is topped up with jewels.
+struct Style {
+  std::string name;
+  int peace_frames;     // of digging and shopping between two fights; 0: one stretch of it, then the next fight
+  bool boss_farming;    // every fight a boss fight once the tutorial is over
+  int tick_frames;      // frames between two rounds of taps in a fight
+  bool one_tap_a_tick;  // a single tap a round (arrow, or a stone or fire when ready) instead of all three
+  bool repairs;         // tops the mine up with jewels
+};
+// The style of that name; null for a name that is none.
+const Style* FindStyle(std::string_view name);
 
 class Player {
  public:
-  Player(Options options, Timeline* timeline);
+  // The player sees the game only through the referee's screen; the referee alone holds the record.
+  Player(Options options, Referee* referee);
   // Plays to the goal; a broken invariant, a stuck game or a game that ends early throws a Failure.
   void Play();
 
-  long long frames_played() const { return frames_before_ + look_.frame; }
+  long long frames_played() const { return referee_->frames_played(); }
   std::uint64_t digest() const { return digest_ ^ game_.digest(); }
   int restarts() const { return restarts_; }
 
@@ -44,10 +58,12 @@ class Player {
   // The game process and looking at it.
   void Launch();
   void PassTitle();
-  void Send(std::string_view commands) { game_.Send(commands); }
-  const Look& See();
+  // Commands that play; a dump asked for here would bypass the referee, so there is none.
+  void Send(std::string_view commands);
+  const Screen& See();
+  const Screen& look() const { return referee_->screen(); }
   void Log(const std::string& what);
-  bool Has(std::string_view kind) const { return look_.First(kind) != nullptr; }
+  bool Has(std::string_view kind) const { return look().First(kind) != nullptr; }
   void Tap(std::string_view kind);
   void TapAt(double x, double y);
   void Wait(int frames);
@@ -80,19 +96,20 @@ class Player {
   bool BringIntoView(std::string_view kind);
   std::optional<std::optional<double>> StorePrice(std::string_view card) const;
   bool CardClaimable(std::string_view card) const;
+  // The reward a card names (the record's currency and the amount), as its texts read.
+  std::optional<std::pair<std::string, double>> CardRewardText(std::string_view card) const;
   void ReadPromotionPrice();
 
   // Restarts and the checks around room changes.
   void Restart(bool kill);
   void NoteFieldBeforeLeaving();
-  void CheckFieldOnReturn(const char* after);
-  std::map<std::string, int> FieldCounts() const;
+  void CheckFieldOnReturn(const std::string& after);
 
   Options options_;
-  Timeline* timeline_;
+  const Style& style_;
+  Referee* referee_;
   GameProcess game_;
   std::ofstream transcript_, commands_;
-  Look look_, previous_;
   long long frames_before_ = 0;  // frames of the game runs before this one
   std::uint64_t digest_ = 0;
   int restarts_ = 0;
@@ -114,11 +131,8 @@ class Player {
   int waves_started_ = 0, boss_fights_started_ = 0;
   long long boss_fight_start_ = -1;
   bool did_tutorial_restart_ = false, did_wave_restart_ = false, did_kill_ = false, did_room_check_ = false;
-
-  // Around a room change: the snapshot counts the files held while the field was away.
-  std::optional<SaveFolder> away_;
-  std::map<std::string, int> counts_before_, seen_before_;
-  std::map<std::string, double> state_before_, state_before_previous_;
+  // Once a full game: a fight left alone, no taps and no repairs, until the mine explodes.
+  enum class Neglect { kNotYet, kNow, kDone } neglect_ = Neglect::kNotYet;
 };
 
 }  // namespace bot

@@ -47,13 +47,15 @@ void Timeline::Observe(const Look& look, long long frames_played) {
   level_ = value("uplevel");
   const double hero = value("heroachive");
   // The field is where the curves live: other screens clear the frogs away for a moment.
-  if (look.room == "r_korea" && frames_played - last_sample_ >= 900) {
+  if (look.screen.room == "r_korea" && frames_played - last_sample_ >= 900) {
     last_sample_ = frames_played;
     int frogs = 0;
-    for (const Thing& t : look.things) frogs += IsFrog(t.kind) && !t.suspended;
+    for (const Thing& t : look.screen.things) frogs += IsFrog(t.kind) && !t.suspended;
     samples_.push_back({Minutes(frames_played), hero, value("minemoney"), value("frogmoney"), value("honor"),
-                        value("jew"), static_cast<double>(frogs), level_});
+                        value("jew"), static_cast<double>(frogs), level_, frog_earned_});
   }
+  end_minutes_ = std::max(end_minutes_, Minutes(frames_played));
+  for (const char* key : {"minemoney", "frogmoney", "honor", "jew", "leaf", "danc"}) last_values_[key] = value(key);
   // Which achievement could be claimed now, by the goals of its card.
   const Moment now{Minutes(frames_played), hero, ""};
   if (value("tutorial") == frog::tutorial::kFinished) First("tutorial finished", frames_played, hero);
@@ -98,81 +100,249 @@ void Timeline::Event(long long frames_played, double hero_seconds, const std::st
   if (what == "mine exploded") ++explosions_by_level_[static_cast<int>(level_)];
 }
 
+void Timeline::Flow(int level, const std::string& currency, double delta) {
+  bot::Flow& f = flows_[level][currency];
+  (delta > 0 ? f.earned : f.spent) += std::fabs(delta);
+  if (currency == "frogmoney" && delta > 0) frog_earned_ += delta;
+}
+
+void Timeline::CheapestUpgrade(long long frames_played, std::optional<double> price) {
+  cheapest_.push_back({Minutes(frames_played), price});
+}
+
+void Timeline::Restarted(long long frames_played) { restarts_.push_back(Minutes(frames_played)); }
+
+double Timeline::leaves_per_second() const {
+  return leaf_frames_ > 0 ? static_cast<double>(leaves_fallen_) / leaf_frames_ * rt::kFramesPerSecond : NAN;
+}
+
 void Timeline::Promoted(int level, long long frames_played, double hero_seconds) {
   promotions_[level] = {Minutes(frames_played), hero_seconds, frog::combat::kHeroLevels[level].rank_name};
 }
 
 namespace {
 
-// What the figures mean for a player, in a few sentences drawn from this run's own numbers.
-std::string Feel(const Timeline& t, const std::vector<std::pair<int, double>>& stretches) {
+double Median(std::vector<double> v) {
+  if (v.empty()) return NAN;
+  std::sort(v.begin(), v.end());
+  return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+std::string Fixed(double v, int decimals = 1) {
+  if (!std::isfinite(v)) return "—";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  return buf;
+}
+
+// Minutes as m:ss for short spans.
+std::string Span(double minutes) {
+  if (!std::isfinite(minutes)) return "—";
+  const long long s = std::llround(minutes * 60);
+  char buf[32];
+  if (s >= 3600) return Clock(minutes);
+  std::snprintf(buf, sizeof buf, "%lld:%02lld", s / 60, s % 60);
+  return buf;
+}
+
+const Moment* FirstOf(const Timeline& t, const char* what) {
+  auto it = t.firsts().find(what);
+  return it == t.firsts().end() ? nullptr : &it->second;
+}
+
+// One rank's stretch of play: from the promotion before it (or the start) to its own.
+struct Stretch {
+  int rank;          // the rank reached at its end
+  double from, to;   // play minutes
+  double minutes() const { return to - from; }
+};
+
+std::vector<Stretch> Stretches(const Timeline& t) {
+  std::vector<Stretch> out;
+  double previous = 0;
+  for (const auto& [level, m] : t.promotions()) {
+    out.push_back({level, previous, m.minutes});
+    previous = m.minutes;
+  }
+  return out;
+}
+
+double Earned(const Timeline& t, int level, const char* currency) {
+  auto l = t.flows().find(level);
+  if (l == t.flows().end()) return 0;
+  auto c = l->second.find(currency);
+  return c == l->second.end() ? 0 : c->second.earned;
+}
+
+// The cheapest upgrade the store offered last, at or before `minutes`; none before the first visit.
+std::optional<double> CheapestAt(const Timeline& t, double minutes, bool* known) {
+  std::optional<double> price;
+  *known = false;
+  for (const auto& [at, p] : t.cheapest_upgrades()) {
+    if (at > minutes) break;
+    price = p;
+    *known = true;
+  }
+  return price;
+}
+
+bool IsGoal(const std::string& what) {
+  if (what.starts_with("bought ") || what.starts_with("boss ") || what == "posted the play time") return true;
+  // Only the tiered cards are new goals; the repeatable ones repeat.
+  return what == "claimed ob_mineralachive" || what == "claimed ob_frogsing" || what == "claimed ob_minehpachive";
+}
+
+struct Wait {
+  double from = 0, to = 0;
+  std::string ended_by;
+};
+
+// The longest stretch of play in which nothing new was reached: no upgrade bought, boss beaten, tier
+// claimed or promotion.
+Wait LongestWait(const Timeline& t) {
+  std::vector<std::pair<double, std::string>> goals;
+  for (const Moment& m : t.events()) {
+    if (IsGoal(m.what)) goals.push_back({m.minutes, m.what});
+  }
+  for (const auto& [level, m] : t.promotions()) goals.push_back({m.minutes, "promotion to rank " + std::to_string(level)});
+  std::sort(goals.begin(), goals.end());
+  Wait best;
+  double last = 0;
+  for (const auto& [at, what] : goals) {
+    if (at - last > best.to - best.from) best = {last, at, what};
+    last = at;
+  }
+  return best;
+}
+
+std::string Percent(double part, double whole) { return whole > 0 ? Fixed(100 * part / whole, 0) + " %" : "—"; }
+
+// What the figures mean for a player: every sentence is drawn from a figure of this run and names it.
+std::string Feel(const Timeline& t, const std::vector<Stretch>& stretches) {
   std::ostringstream md;
-  const auto first = [&](const char* what) -> const Moment* {
-    auto it = t.firsts().find(what);
-    return it == t.firsts().end() ? nullptr : &it->second;
-  };
-  const Moment* presses = first("tutorial: the frog button");
-  const Moment* leaves = first("tutorial: 300 leaves gathered");
-  const Moment* done = first("tutorial finished");
+  const Moment* presses = FirstOf(t, "tutorial: the frog button");
+  const Moment* leaves = FirstOf(t, "tutorial: 300 leaves gathered");
+  const Moment* done = FirstOf(t, "tutorial finished");
+  const double per_second = t.leaves_per_second();
   if (presses && leaves && done) {
-    md << "- **The tutorial takes " << Clock(done->minutes) << "**, and " << Clock(leaves->minutes - presses->minutes)
-       << " of it is the lesson of 300 leaves: they fall two a second, so the new player swipes the ground for minutes "
-          "while the lesson's page stays the same. It is the one slow lesson; the dance, the skills and the wave "
-          "choice after it pass in about a minute.\n";
+    const double lesson = leaves->minutes - presses->minutes;
+    const double least = std::isfinite(per_second) && per_second > 0 ? 300 / per_second / 60 : NAN;
+    md << "- **The tutorial took " << Clock(done->minutes) << "**; " << Span(lesson) << " of it lay between the frog-button "
+       << "lesson and the 300th leaf (" << Percent(lesson, done->minutes) << " of the tutorial). Leaves fell "
+       << Fixed(per_second, 2) << " a second on the field in this run, so 300 of them take at least " << Span(least)
+       << " however quickly the player swipes";
+    if (std::isfinite(least) && lesson <= 1.25 * least) {
+      md << ": the fall of the leaves, not the player, sets the length of that lesson.\n";
+    } else {
+      md << "; the lesson took " << Fixed(lesson / least, 1) << " times that.\n";
+    }
   }
-  const Moment* sold = first("every upgrade bought");
-  const auto sold_out_by = [&](double minutes) { return sold && sold->minutes <= minutes; };
-  std::map<int, double> end_at;
-  for (const auto& [level, m] : t.promotions()) end_at[level] = m.minutes;
   std::vector<double> lengths;
-  for (const auto& s : stretches) lengths.push_back(s.second);
-  std::sort(lengths.begin(), lengths.end());
-  const double median = lengths.empty() ? 0 : lengths[lengths.size() / 2];
-  for (const auto& [level, minutes] : stretches) {
-    const char* name = frog::combat::kHeroLevels[level].rank_name;
-    const int waves = t.waves_by_level().count(level - 1) ? t.waves_by_level().at(level - 1) : 0;
-    const double price = frog::combat::kHeroLevels[level - 1].promotion_honor;
-    if (minutes > 1.6 * median) {
-      md << "- **Slow: rank " << level - 1 << " to " << level << " (" << name << ") takes " << Clock(minutes) << "**, "
-         << std::llround(minutes / median * 10) / 10.0 << " times the typical rank: " << waves << " waves of the same "
-         << "monsters for " << price << " honour, about " << std::llround(waves ? price / waves : 0)
-         << " a wave. Once the arrows kill everything a wave sends, that figure is set by the wave's spawns, not by "
-            "the player's strength, so no upgrade shortens this stretch"
-         << (sold_out_by(level > 1 ? end_at[level - 1] : 0) ? " (and the store has nothing left to sell anyway)" : "")
-         << ": a player feels the game stall into a routine here.\n";
-    } else if (minutes < 0.6 * median) {
-      md << "- **Fast: rank " << level - 1 << " to " << level << " (" << name << ") takes only " << Clock(minutes) << "** ("
-         << waves << " waves for " << price << " honour): the new rank name arrives before the player has got to know "
-            "the level's monsters; pleasant, but it passes in a blink.\n";
+  for (const Stretch& s : stretches) lengths.push_back(s.minutes());
+  const double median = Median(lengths);
+  if (std::isfinite(median)) md << "- **The typical rank took " << Span(median) << "** (the median of the " << lengths.size() << " ranks).\n";
+  // A rank is called slow or fast only when it stands well apart from the typical one: at least half as
+  // long again (or a third shorter) and five minutes apart, so a rank near the line is called neither.
+  for (const Stretch& s : stretches) {
+    const double ratio = s.minutes() / median, apart = std::fabs(s.minutes() - median);
+    const bool slow = ratio >= 1.5 && apart >= 5, fast = ratio <= 2.0 / 3 && apart >= 5;
+    if (!slow && !fast) continue;
+    const int level = s.rank - 1;
+    const int waves = t.waves_by_level().count(level) ? t.waves_by_level().at(level) : 0;
+    const double price = frog::combat::kHeroLevels[level].promotion_honor;
+    md << "- **" << (slow ? "Slow" : "Fast") << ": rank " << level << " to " << s.rank << " ("
+       << frog::combat::kHeroLevels[s.rank].rank_name << ") took " << Span(s.minutes()) << "**, " << Fixed(ratio, 1)
+       << " times the typical rank: " << waves << " waves for " << price << " honour.";
+    if (slow) {
+      std::vector<double> per_wave;
+      int reached = 0, upgrades = 0;
+      for (const Fight& f : t.fights()) {
+        if (f.level != level || f.boss || f.neglected) continue;
+        per_wave.push_back(f.honour);
+        reached += f.reached;
+      }
+      for (const Moment& m : t.events()) upgrades += m.minutes >= s.from && m.minutes < s.to && m.what.starts_with("bought ");
+      if (per_wave.size() >= 6) {
+        const std::size_t third = per_wave.size() / 3;
+        const double early = Median({per_wave.begin(), per_wave.begin() + third});
+        const double late = Median({per_wave.end() - third, per_wave.end()});
+        md << " A wave paid " << Fixed(early, 0) << " honour in its first third of waves and " << Fixed(late, 0)
+           << " in its last (medians), with " << upgrades << " upgrades bought in between and " << reached
+           << " monsters reaching the mine in all its waves";
+        if (std::fabs(late - early) <= 0.05 * std::max(early, 1.0) && reached == 0) {
+          md << ": every monster already dies, so the upgrades bought in this stretch did not shorten it; only more "
+                "honour a wave would.\n";
+        } else {
+          md << ".\n";
+        }
+      } else {
+        md << "\n";
+      }
+    } else {
+      md << "\n";
     }
   }
-  if (median > 0) md << "- The typical rank takes " << Clock(median) << ".\n";
-  if (sold) {
-    const double left = t.samples().empty() ? 0 : t.samples().back().frog_money;
-    md << "- **Every upgrade is bought by " << Clock(sold->minutes) << "**; from then on frog money has nothing to buy "
-       << "and piles up (" << Words(left) << " at the end), and the frogs, the leaves and the dance parties stop "
-          "mattering: only the waves' honour moves the game on.\n";
-  }
-  double boss_seconds = 0;
-  int bosses = 0;
-  for (const auto& [level, fights] : t.boss_fights()) {
-    for (double s : fights) {
-      boss_seconds += s;
-      ++bosses;
+  const Moment* sold = FirstOf(t, "every upgrade bought");
+  if (sold && !t.samples().empty()) {
+    double earned_then = 0;
+    for (const Sample& s : t.samples()) {
+      if (s.minutes <= sold->minutes) earned_then = s.frog_money_earned;
     }
+    const double total = t.samples().back().frog_money_earned;
+    md << "- **Every upgrade was bought by " << Clock(sold->minutes) << "** (" << Percent(sold->minutes, t.end_minutes())
+       << " of the play); " << Percent(total - earned_then, total) << " of all frog money earned (" << Words(total - earned_then)
+       << " of " << Words(total) << ") came after that and had nothing left to buy in the store; "
+       << Words(t.samples().back().frog_money) << " was held at the end.\n";
   }
-  if (bosses > 0) {
-    const int repairs = t.counts().count("mine repairs") ? t.counts().at("mine repairs") : 0;
-    md << "- **Danger:** a pair of bosses falls in " << std::llround(boss_seconds / bosses) << " s on average; the mine "
-       << "needed " << repairs << " jewel repairs and exploded " << t.explosions() << " times in the whole game. Once "
-       << "the arrows are tapped five times a second and the upgrades kept up, the fights never put the mine at risk: "
-          "after the first boss they feel like a formality rather than a gate.\n";
+  // The fights, played and left alone.
+  std::vector<double> boss_seconds;
+  const Fight* riskiest = nullptr;
+  int played = 0;
+  for (const Fight& f : t.fights()) {
+    if (f.boss && !f.neglected) boss_seconds.push_back(f.seconds);
+    if (f.neglected || f.full <= 0) continue;
+    ++played;
+    if (!riskiest || f.lowest / f.full < riskiest->lowest / riskiest->full) riskiest = &f;
+  }
+  const int repairs = t.counts().count("mine repairs") ? t.counts().at("mine repairs") : 0;
+  if (riskiest) {
+    const double share = riskiest->lowest / riskiest->full;
+    md << "- **Danger:** of the " << played << " fights played, the one that brought the mine lowest left it at "
+       << Fixed(riskiest->lowest, 0) << " of " << Fixed(riskiest->full, 0) << " (" << Percent(riskiest->lowest, riskiest->full)
+       << ", a " << (riskiest->boss ? "boss fight" : "wave") << " at rank " << riskiest->level << ", " << Clock(riskiest->minutes)
+       << "), with " << repairs << " jewel repairs in the whole game";
+    if (!boss_seconds.empty()) md << "; a pair of bosses fell in " << Fixed(Median(boss_seconds), 0) << " s (median)";
+    md << (share >= 0.5 ? ". No fight that was played took the mine below half its health: the fights did not put the mine "
+                          "at risk for this player.\n"
+                        : ".\n");
+  }
+  if (t.explosion_list().empty()) {
+    md << "- **The mine never exploded** in this game.\n";
+  } else {
+    md << "- **The mine exploded " << (t.explosion_list().size() == 1 ? std::string("once") : std::to_string(t.explosion_list().size()) + " times") << "**:";
+    for (std::size_t i = 0; i < t.explosion_list().size(); ++i) {
+      const Explosion& e = t.explosion_list()[i];
+      const double penalty = std::max(0.0, e.honour_before - e.honour_after);
+      md << (i ? ";" : "") << " at " << Clock(e.minutes) << " at rank " << e.level << ", honour " << Fixed(e.honour_before, 0)
+         << " → " << Fixed(e.honour_after, 0);
+      if (e.honour_after == 0 && penalty >= 0) md << " (the penalty met the floor at 0)";
+    }
+    bool neglected = false;
+    for (const Fight& f : t.fights()) neglected = neglected || (f.neglected && f.explosions > 0);
+    md << (neglected ? ". The bot leaves one fight alone on purpose in every full game, so that this path runs and its "
+                       "honour is checked.\n"
+                     : ".\n");
+  }
+  const Wait wait = LongestWait(t);
+  if (wait.to > wait.from) {
+    md << "- **The longest wait for something new** was " << Span(wait.to - wait.from) << ", from " << Clock(wait.from) << " to "
+       << Clock(wait.to) << ", ended by " << wait.ended_by << ".\n";
   }
   const int mine_claims = t.counts().count("claims: ob_minehpachive") ? t.counts().at("claims: ob_minehpachive") : 0;
   if (mine_claims > 5) {
-    md << "- **Jewels jump after every restart** (the spikes of the chart): the save does not keep the mine-health "
-          "achievement's tier, so every start of the game pays the tiers the mine's health already meets once more ("
-       << mine_claims << " claims of its 5 tiers in this game). A player who notices can farm jewels by restarting.\n";
+    md << "- **Jewels jump after restarts** (the spikes of the chart): the mine-health card's 5 tiers were claimed " << mine_claims
+       << " times in this game with " << t.restarts().size() << " restarts, as its tier starts again at every launch while the "
+       << "mine's health stays. A player who notices can farm jewels by restarting.\n";
   }
   std::vector<std::string> never;
   const auto tiers = [&](const char* name, int count) {
@@ -189,104 +359,171 @@ std::string Feel(const Timeline& t, const std::vector<std::pair<int, double>>& s
     for (std::size_t i = 0; i < never.size(); ++i) md << (i ? ", " : "") << never[i];
     md << ".";
     if (std::find(never.begin(), never.end(), "frog song 2 of 6") != never.end()) {
-      md << " The frog-song count grows a second for every second the frogs croak, and they croak only while five "
-            "or more sleep items lie on the field, that is while the frogs are asleep and earn nothing: this player, "
-            "who gathers the sleep items to keep the frogs earning, heard them for "
-         << std::llround(t.song_seconds()) << " s in the whole game, against the 300 s of the second tier.";
+      md << " The frogs sang for " << std::llround(t.song_seconds()) << " s in the whole game, against the 300 s of the second "
+         << "tier: they sing while five or more sleep items lie on the field, and this player gathers them.";
     }
     md << "\n";
   }
-  md << "- **Why the frog-song card used to be stuck in every game:** the count was taken only at the clock's "
-        "tick, and the croak, under half a second at each leaf drop and begun after the tick in the same frame, had "
-        "always ended by the next one, so the count never grew, not even for a player who let the frogs sleep. The "
-        "clock now counts the frogs as croaking from a croak until the next leaf is due, and the count grows once a "
-        "second while they sleep"
-     << (t.song_seconds() < 300 ? "; in this game it is the player's gathering that keeps the card at its first tier"
-                                : "")
-     << ".\n";
   return md.str();
 }
+
+constexpr std::array<std::uint8_t, 3> kExplosionRed{214, 40, 40}, kRestartBlue{30, 100, 220}, kSoldGreen{40, 150, 60},
+    kBossBand{255, 170, 60};
 
 Chart MakeChart(const Timeline& t) {
   Chart chart;
   chart.title = "개구리 광산: a bot's game from a new save to the top rank";
+  chart.note = "dashed grey: promotions (rank) · red: the mine exploded · blue ticks: the game restarted · "
+               "green: the store sold out · orange bands: boss fights";
   chart.x_label = "play time (minutes, every screen)";
+  chart.x_end = t.end_minutes();
   Panel money{"Money (log scale)", "amount", true, {}};
-  Series mine{"mineral money 광물", {40, 110, 200}, {}}, frog{"frog money 원", {40, 160, 60}, {}};
-  Panel honour{"Honour", "honour", false, {}};
-  Series hon{"honour 킬", {200, 60, 40}, {}}, jew{"jewels 보석", {150, 80, 190}, {}};
+  Series mine{"mineral money held 광물", {40, 110, 200}, {}}, frog{"frog money held 원", {40, 160, 60}, {}};
+  Series earned{"frog money earned in all", {150, 200, 150}, {}, true};
+  Panel honour{"Honour and the price of the next rank", "honour", false, {}};
+  Series hon{"honour held 킬", {200, 60, 40}, {}}, price{"promotion price", {90, 90, 90}, {}, true};
   Panel frogs{"Frogs on the field and jewels held", "count", false, {}};
-  Series fr{"frogs", {30, 140, 120}, {}};
+  Series fr{"frogs", {30, 140, 120}, {}}, jew{"jewels 보석", {150, 80, 190}, {}};
+  double last_price = -1;
   for (const Sample& s : t.samples()) {
     mine.points.push_back({s.minutes, s.mine_money});
     frog.points.push_back({s.minutes, s.frog_money});
+    earned.points.push_back({s.minutes, s.frog_money_earned});
     hon.points.push_back({s.minutes, s.honour});
     jew.points.push_back({s.minutes, s.jewels});
     fr.points.push_back({s.minutes, s.frogs});
+    const int level = std::clamp(static_cast<int>(s.level), 0, 9);
+    const double p = level < 9 ? frog::combat::kHeroLevels[level].promotion_honor : NAN;
+    if (p != last_price && !price.points.empty()) price.points.push_back({s.minutes, last_price});  // a step, not a slope
+    if (std::isfinite(p)) price.points.push_back({s.minutes, p});
+    else if (!price.points.empty()) break;
+    last_price = p;
   }
-  money.series = {mine, frog};
-  honour.series = {hon};
+  money.series = {earned, mine, frog};
+  honour.series = {price, hon};
   frogs.series = {fr, jew};
   chart.panels = {money, honour, frogs};
   for (const auto& [level, m] : t.promotions()) chart.marks.push_back({m.minutes, std::to_string(level)});
+  for (const Explosion& e : t.explosion_list()) chart.marks.push_back({e.minutes, "", kExplosionRed, MarkStyle::kSolid});
+  for (double r : t.restarts()) chart.marks.push_back({r, "", kRestartBlue, MarkStyle::kTick});
+  if (const Moment* sold = FirstOf(t, "every upgrade bought")) {
+    chart.marks.push_back({sold->minutes, "sold out", kSoldGreen, MarkStyle::kDashed});
+  }
+  for (const Fight& f : t.fights()) {
+    if (f.boss) chart.bands.push_back({f.minutes, f.minutes + f.seconds / 60, kBossBand});
+  }
   return chart;
 }
 
 }  // namespace
 
 std::string WriteReport(const Timeline& t, const std::string& markdown_path, const std::string& chart_path,
-                 const std::string& chart_link, std::uint64_t seed) {
+                        const std::string& chart_link, const RunInfo& run) {
   std::string why;
   if (!WriteChartPng(MakeChart(t), chart_path, &why)) throw Failure("cannot draw the chart: " + why);
+  char digest[32];
+  std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(run.digest));
   std::ostringstream md;
-  const double end = t.samples().empty() ? 0 : t.samples().back().minutes;
   md << "# Balance: one player's game, start to top rank\n\n"
-     << "Written by `tools/balance_report.sh` from one run of the player bot (`frogmine_bot`, seed " << seed
-     << "): it plays the headless game from an empty save folder the way a diligent player would, with one finger "
-        "and only what the screen shows, and checks on the way what must always hold. Regenerate it after any "
-        "change to the game's numbers; the run is the same byte for byte for the same seed and build.\n\n"
+     << "Written by `tools/balance_report.sh` from the source at commit `" << (run.commit.empty() ? "unknown" : run.commit)
+     << "`: one run of the player bot (`frogmine_bot --style " << run.style << " --seed " << run.seed
+     << "`, playthrough digest `" << digest << "`). The bot plays the headless game from an empty save folder the way a "
+        "diligent player would, with one finger; its decisions get only what the screen shows (the state record goes "
+        "only to its checks and to this report). The same seed and build play the same game byte for byte, and give the "
+        "same digest; regenerate after any change to the game.\n\n"
      << "The bot's way of playing: it follows the tutorial; digs whenever nothing else calls; buys a frog whenever "
         "the mineral money covers the price on the label (up to 60 frogs) and merges twins; gathers leaves and "
         "sleep items with a swipe, taps every jewel; buys the cheapest upgrade the frog money covers on each store "
         "visit; holds a dance party whenever it has a ticket; tops the mine up with jewels between fights; fights a "
         "wave after every half-minute of peace, its first two (and its first boss) like a newcomer (an arrow tap every "
-        "0.4 s, nothing else), then tapping the arrow button five times a second and throwing stones and fire whenever they are "
-        "ready; summons the "
-        "boss once it holds 60 % of the next rank's honour; promotes as soon as the trade button lights; checks the "
-        "book when its badge lights (and every few minutes for the kill card); watches a rewarded video when it "
-        "runs short of jewels. It quits and restarts the game after the tutorial, in a wave and after every "
-        "promotion, and is killed with SIGKILL once.\n\n"
+        "0.4 s, nothing else), then tapping the arrow button five times a second and throwing stones and fire whenever "
+        "they are ready; summons the boss once it holds 60 % of the next rank's honour; promotes as soon as the trade "
+        "button lights; checks the book when its badge lights (and every few minutes for the kill card); watches a "
+        "rewarded video when it runs short of jewels. It quits and restarts the game after the tutorial, in a wave and "
+        "after every promotion, and is killed with SIGKILL once. One wave, the first after the restarts' checks that "
+        "begins with under 30 honour, it leaves alone (no taps, no repairs) until the mine explodes, so that the ruined "
+        "mine's penalty and its checks run in every full game.\n\n"
+     << "On every payment the bot compares what the screen said with what the record did: the price on a store card "
+        "with the frog money taken, the ghost's price with the honour taken, a card's reward text and a video's "
+        "reward with the currency gained, and between any two looks at the field the honour gained with the kills' "
+        "\"+N\", the boss tokens that reached the icon and the ruined mine's penalty (never below 0).\n\n"
      << "Play time is the bot's clock (every frame on every screen); the leaderboard's count (`heroachive`) counts "
         "only seconds on the main field.\n\n"
      << "![The main curves](" << chart_link << ")\n\n";
 
-  md << "## Time to each rank\n\n| rank | name | reached at (h:mm:ss) | leaderboard seconds | this rank took | waves fought for it |\n"
-        "|---|---|---|---|---|---|\n";
-  double previous = 0;
-  std::vector<std::pair<int, double>> stretches;
-  for (const auto& [level, m] : t.promotions()) {
-    md << "| " << level << " | " << m.what << " | " << Clock(m.minutes) << " | " << static_cast<long long>(m.hero_seconds)
-       << " | " << Clock(m.minutes - previous) << " | "
-       << (t.waves_by_level().count(level - 1) ? t.waves_by_level().at(level - 1) : 0) << " |\n";
-    stretches.push_back({level, m.minutes - previous});
-    previous = m.minutes;
+  const std::vector<Stretch> stretches = Stretches(t);
+  md << "## Time to each rank\n\n| rank | name | reached at (h:mm:ss) | leaderboard seconds | this rank took | waves fought for it | "
+        "taps a minute |\n|---|---|---|---|---|---|---|\n";
+  for (const Stretch& s : stretches) {
+    const auto& m = t.promotions().at(s.rank);
+    const long long taps = t.taps_by_level().count(s.rank - 1) ? t.taps_by_level().at(s.rank - 1) : 0;
+    md << "| " << s.rank << " | " << m.what << " | " << Clock(m.minutes) << " | " << static_cast<long long>(m.hero_seconds)
+       << " | " << Clock(s.minutes()) << " | " << (t.waves_by_level().count(s.rank - 1) ? t.waves_by_level().at(s.rank - 1) : 0)
+       << " | " << Fixed(s.minutes() > 0 ? taps / s.minutes() : NAN, 0) << " |\n";
   }
-  md << "\nThe whole game took " << Clock(end) << " of play.\n\n";
+  md << "\nThe play ended at " << Clock(t.end_minutes()) << " of play time";
+  if (!t.promotions().empty()) md << ", " << Span(t.end_minutes() - t.promotions().rbegin()->second.minutes) << " after the last promotion";
+  md << ".\n\n" << kWaysOfPlaying << "\n\n";
 
-  md << "## Money and honour over time\n\n| play time | rank | mineral money | frog money | honour | jewels | frogs |\n"
-        "|---|---|---|---|---|---|---|\n";
-  const std::size_t rows = 16, n = t.samples().size();
-  for (std::size_t i = 0; i < rows && n > 0; ++i) {
-    const Sample& s = t.samples()[std::min(n - 1, i * (n - 1) / (rows - 1))];
-    md << "| " << Clock(s.minutes) << " | " << s.level << " | " << Words(s.mine_money) << " | " << Words(s.frog_money)
-       << " | " << static_cast<long long>(s.honour) << " | " << static_cast<long long>(s.jewels) << " | " << s.frogs << " |\n";
-    if (n < rows) break;
+  md << "## Income against what it buys\n\nIncome a minute of play at each rank (what was gained, before anything was spent), "
+        "and the minutes that income needs for the next rank's honour and for the cheapest upgrade the store offered when the "
+        "rank began.\n\n| rank | mineral money a minute | frog money a minute | honour a minute | jewels a minute | next rank's "
+        "price | minutes to afford it | this rank took | cheapest upgrade | minutes to afford it |\n"
+        "|---|---|---|---|---|---|---|---|---|---|\n";
+  for (const Stretch& s : stretches) {
+    const int level = s.rank - 1;
+    const double m = s.minutes();
+    const double honour = Earned(t, level, "honor") / m, frog = Earned(t, level, "frogmoney") / m;
+    const double price = frog::combat::kHeroLevels[level].promotion_honor;
+    bool known = false;
+    const std::optional<double> cheapest = CheapestAt(t, s.from + 1e-9, &known);
+    md << "| " << level << " → " << s.rank << " | " << Words(Earned(t, level, "minemoney") / m) << " | " << Words(frog) << " | "
+       << Fixed(honour, 0) << " | " << Fixed(Earned(t, level, "jew") / m, 1) << " | " << price << " | "
+       << Span(honour > 0 ? price / honour : NAN) << " | " << Span(m) << " | "
+       << (!known ? "not seen yet" : cheapest ? Words(*cheapest) : "sold out") << " | "
+       << (known && cheapest && frog > 0 ? Span(*cheapest / frog) : "—") << " |\n";
   }
 
-  md << "\n## The mine exploded " << t.explosions() << (t.explosions() == 1 ? " time" : " times") << "\n\n";
-  if (!t.explosions_by_level().empty()) {
-    md << "| rank | explosions |\n|---|---|\n";
-    for (const auto& [level, count] : t.explosions_by_level()) md << "| " << level << " | " << count << " |\n";
+  md << "\n## Earned against spent\n\n| currency | held at the start | earned | spent | held at the end |\n|---|---|---|---|---|\n";
+  const struct {
+    const char* key;
+    const char* name;
+  } kNames[] = {{"minemoney", "mineral money 광물"}, {"frogmoney", "frog money 원"}, {"honor", "honour 킬"},
+                {"jew", "jewels 보석"}, {"leaf", "leaves"}, {"danc", "dance tickets"}};
+  for (const auto& c : kNames) {
+    double earned = 0, spent = 0;
+    for (const auto& [level, flows] : t.flows()) {
+      if (auto it = flows.find(c.key); it != flows.end()) earned += it->second.earned, spent += it->second.spent;
+    }
+    const double end = t.last_values().count(c.key) ? t.last_values().at(c.key) : NAN;
+    md << "| " << c.name << " | " << Words(end - earned + spent) << " | " << Words(earned) << " | " << Words(spent) << " | "
+       << Words(end) << " |\n";
+  }
+
+  md << "\n## The fights\n\nThe mine's lowest health in each fight, as a share of its full health then, and the monsters that "
+        "reached it (every monster that left the field without a kill's \"+N\").\n\n"
+        "| rank | waves | boss fights | lowest health, median fight | lowest health, worst fight | fights a monster reached the mine "
+        "in | monsters that reached it | explosions |\n|---|---|---|---|---|---|---|---|\n";
+  std::map<int, std::vector<const Fight*>> by_level;
+  for (const Fight& f : t.fights()) by_level[f.level].push_back(&f);
+  for (const auto& [level, fights] : by_level) {
+    int waves = 0, bosses = 0, touched = 0, reached = 0, explosions = 0;
+    std::vector<double> shares;
+    const Fight* worst = nullptr;
+    for (const Fight* f : fights) {
+      (f->boss ? bosses : waves) += 1;
+      touched += f->reached > 0;
+      reached += f->reached;
+      explosions += f->explosions;
+      if (f->full > 0) shares.push_back(f->lowest / f->full);
+      if (f->full > 0 && (!worst || f->lowest / f->full < worst->lowest / worst->full)) worst = f;
+    }
+    md << "| " << level << " | " << waves << " | " << bosses << " | " << Fixed(100 * Median(shares), 0) << " % | ";
+    if (worst) {
+      md << Fixed(worst->lowest, 0) << " of " << Fixed(worst->full, 0) << " (" << (worst->boss ? "boss, " : "wave, ")
+         << Clock(worst->minutes) << (worst->neglected ? ", left alone" : "") << ")";
+    }
+    md << " | " << touched << " | " << reached << " | " << explosions << " |\n";
   }
 
   md << "\n## When each achievement could first be claimed\n\n| achievement | first claimable at | leaderboard seconds |\n|---|---|---|\n";
@@ -297,14 +534,132 @@ std::string WriteReport(const Timeline& t, const std::string& markdown_path, con
 
   md << "\n## What the bot did\n\n| | count |\n|---|---|\n";
   for (const auto& [what, count] : t.counts()) md << "| " << what << " | " << count << " |\n";
+  md << "\nPayments checked against the record:";
+  bool any = false;
+  for (const auto& [what, count] : t.checked()) md << (any ? ", " : " ") << count << " " << what, any = true;
+  md << (any ? "" : " none") << "; the honour between every two looks at the field.\n";
 
-  // The stretches a player feels: the slowest and the quickest ranks against the typical one.
+  md << "\n## Money and honour over time\n\n| play time | rank | mineral money | frog money held | frog money earned | honour | jewels | frogs |\n"
+        "|---|---|---|---|---|---|---|---|\n";
+  const std::size_t rows = 16, n = t.samples().size();
+  for (std::size_t i = 0; i < rows && n > 0; ++i) {
+    const Sample& s = t.samples()[std::min(n - 1, i * (n - 1) / (rows - 1))];
+    md << "| " << Clock(s.minutes) << " | " << s.level << " | " << Words(s.mine_money) << " | " << Words(s.frog_money) << " | "
+       << Words(s.frog_money_earned) << " | " << static_cast<long long>(s.honour) << " | " << static_cast<long long>(s.jewels)
+       << " | " << s.frogs << " |\n";
+    if (n < rows) break;
+  }
+
   md << "\n## How it feels\n\n" << Feel(t, stretches);
   md << "\n" << t.notes();
   std::ofstream out(markdown_path);
   out << md.str();
   if (!out) throw Failure("cannot write " + markdown_path);
   return md.str();
+}
+
+void WriteRunSummary(const Timeline& t, const RunInfo& run, const std::string& path, const std::string& failure) {
+  Json j;
+  j["style"] = run.style;
+  j["seed"] = run.seed;
+  char digest[32];
+  std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(run.digest));
+  j["digest"] = digest;
+  j["end_minutes"] = t.end_minutes();
+  j["failure"] = failure;
+  Json ranks = Json::object();
+  for (const auto& [level, m] : t.promotions()) ranks[std::to_string(level)] = m.minutes;
+  j["ranks"] = ranks;
+  j["explosions"] = t.explosion_list().size();
+  int reached = 0;
+  double lowest = 1;
+  for (const Fight& f : t.fights()) {
+    reached += f.reached;
+    if (!f.neglected && f.full > 0) lowest = std::min(lowest, f.lowest / f.full);
+  }
+  j["monsters_reached"] = reached;
+  j["lowest_mine_share"] = lowest;
+  std::ofstream out(path);
+  out << j.dump() << "\n";
+  if (!out) throw Failure("cannot write " + path);
+}
+
+namespace {
+
+std::string MinMedMax(std::vector<double> v, bool clock) {
+  if (v.empty()) return "—";
+  std::sort(v.begin(), v.end());
+  const auto show = [&](double x) { return clock ? Clock(x) : Fixed(x, 0); };
+  return show(Median(v)) + " (" + show(v.front()) + "–" + show(v.back()) + ")";
+}
+
+}  // namespace
+
+void WriteWaysOfPlaying(const std::vector<std::string>& summaries, const std::string& markdown_path) {
+  static const std::pair<const char*, const char*> kStyles[] = {
+      {"default", "default"}, {"waves", "waves back to back"}, {"boss", "boss farming"}, {"casual", "casual, 2 taps/s, no repairs"}};
+  std::map<std::string, std::vector<Json>> runs;
+  for (const std::string& path : summaries) {
+    std::ifstream in(path);
+    Json j = Json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("style")) throw Failure("no run summary in " + path);
+    runs[j["style"].get<std::string>()].push_back(j);
+  }
+  std::ostringstream md;
+  md << "## Ways of playing\n\nThe same game played four ways, each from several seeds: the play time at which each rank was "
+        "reached, as the median (lowest–highest) over the seeds. Waves back to back leave one stretch of digging between "
+        "fights instead of half a minute; boss farming summons the bosses after every ten seconds of peace; the casual "
+        "player taps twice a second in a fight and never repairs the mine.\n\n| | ";
+  for (const auto& [key, name] : kStyles) md << name << " | ";
+  md << "\n|---|";
+  for (std::size_t i = 0; i < std::size(kStyles); ++i) md << "---|";
+  md << "\n| seeds | ";
+  for (const auto& [key, name] : kStyles) {
+    std::string seeds;
+    for (const Json& j : runs[key]) seeds += (seeds.empty() ? "" : ", ") + std::to_string(j["seed"].get<long long>());
+    md << (seeds.empty() ? "—" : seeds) << " | ";
+  }
+  for (int rank = 1; rank <= 9; ++rank) {
+    md << "\n| rank " << rank << " | ";
+    for (const auto& [key, name] : kStyles) {
+      std::vector<double> v;
+      for (const Json& j : runs[key]) {
+        if (j["ranks"].contains(std::to_string(rank))) v.push_back(j["ranks"][std::to_string(rank)].get<double>());
+      }
+      md << MinMedMax(v, true) << (v.size() < runs[key].size() ? " (not reached by every seed)" : "") << " | ";
+    }
+  }
+  const auto row = [&](const char* title, const char* field, double scale) {
+    md << "\n| " << title << " | ";
+    for (const auto& [key, name] : kStyles) {
+      std::vector<double> v;
+      for (const Json& j : runs[key]) v.push_back(j[field].get<double>() * scale);
+      md << MinMedMax(v, false) << " | ";
+    }
+  };
+  row("mine explosions", "explosions", 1);
+  row("monsters that reached the mine (the wave left alone included)", "monsters_reached", 1);
+  row("lowest mine health in a fight played (%)", "lowest_mine_share", 100);
+  md << "\n\nDigests of the runs:";
+  for (const auto& [key, name] : kStyles) {
+    for (const Json& j : runs[key]) {
+      md << " " << key << "/" << j["seed"].get<long long>() << " `" << j["digest"].get<std::string>() << "`";
+      if (!j["failure"].get<std::string>().empty()) md << " (failed: " << j["failure"].get<std::string>() << ")";
+      md << ";";
+    }
+  }
+  md << "\n";
+  std::ifstream in(markdown_path);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  const std::size_t at = text.find(kWaysOfPlaying);
+  if (at == std::string::npos) {
+    text += "\n" + md.str();
+  } else {
+    text.replace(at, std::string(kWaysOfPlaying).size(), md.str());
+  }
+  std::ofstream out(markdown_path);
+  out << text;
+  if (!out) throw Failure("cannot write " + markdown_path);
 }
 
 }  // namespace bot
