@@ -39,6 +39,32 @@ double Num(const json& j, size_t i, double fallback) {
   return j.is_array() && j.size() > i && j[i].is_number() ? j[i].get<double>() : fallback;
 }
 
+// "#RRGGBB" or "#RRGGBBAA".
+Surround::Beyond Colour(const json& j) {
+  Surround::Beyond b;
+  if (!j.is_string()) return b;
+  const std::string s = j.get<std::string>();
+  if (s.size() != 7 && s.size() != 9) return b;
+  if (s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) return b;
+  auto byte = [&](size_t at) { return static_cast<std::uint8_t>(std::stoi(s.substr(at, 2), nullptr, 16)); };
+  b.set = true;
+  b.color = Color{byte(1), byte(3), byte(5)};
+  b.alpha = s.size() == 9 ? byte(7) / 255.0 : 1;
+  return b;
+}
+
+Surround ReadSurround(const json& j) {
+  Surround out;
+  if (!j.is_object()) return out;
+  static constexpr const char* kSides[] = {"left", "right", "top", "bottom"};
+  for (int i = 0; i < 4; ++i) {
+    const json piece = j.value(kSides[i], json());
+    if (piece.is_string()) out.piece_name[i] = piece.get<std::string>();
+    out.beyond[i] = Colour(j.value(std::string("beyond_") + kSides[i], json()));
+  }
+  return out;
+}
+
 }  // namespace
 
 Assets Assets::Load(const std::string& dir) {
@@ -71,6 +97,7 @@ Assets Assets::Load(const std::string& dir) {
         info.origin_y = Num(origin, 1, 0);
         const json box = s.value("box", json::array());
         info.box = Rect{Num(box, 0, 0), Num(box, 1, 0), Num(box, 2, info.width), Num(box, 3, info.height)};
+        info.surround = ReadSurround(s.value("surround", json()));
         if (info.frames.empty()) {
           std::fprintf(stderr, "frogmine: sprite %s has no frames\n", name.c_str());
           continue;
@@ -96,6 +123,16 @@ Assets Assets::Load(const std::string& dir) {
         info.size = f.value("size", 20);
         info.outline = f.value("outline", false);
         a.fonts_.push_back(std::move(info));
+      }
+    }
+  }
+  for (SpriteInfo& info : a.sprites_) {
+    for (int i = 0; i < 4; ++i) {
+      const std::string& name = info.surround.piece_name[i];
+      if (name.empty()) continue;
+      info.surround.piece[i] = a.FindSprite(name);
+      if (info.surround.piece[i] == kNoSprite) {
+        std::fprintf(stderr, "frogmine: sprite %s has no surround picture %s\n", info.name.c_str(), name.c_str());
       }
     }
   }
