@@ -77,6 +77,7 @@ Assets Assets::Load(const std::string& dir) {
   }
   if (ec || files.empty()) std::fprintf(stderr, "frogmine: no asset manifest under %s\n", dir.c_str());
   std::sort(files.begin(), files.end());
+  std::vector<std::pair<std::string, Surround>> surrounds;
   for (const fs::path& file : files) {
     std::ifstream in(file);
     json doc = json::parse(in, nullptr, false);
@@ -97,13 +98,16 @@ Assets Assets::Load(const std::string& dir) {
         info.origin_y = Num(origin, 1, 0);
         const json box = s.value("box", json::array());
         info.box = Rect{Num(box, 0, 0), Num(box, 1, 0), Num(box, 2, info.width), Num(box, 3, info.height)};
-        info.surround = ReadSurround(s.value("surround", json()));
         if (info.frames.empty()) {
           std::fprintf(stderr, "frogmine: sprite %s has no frames\n", name.c_str());
           continue;
         }
         a.AddSprite(std::move(info));
       }
+    }
+    // A picture's surround may come from another manifest than the picture: the one that draws it.
+    if (doc.contains("surrounds") && doc["surrounds"].is_object()) {
+      for (const auto& [name, spec] : doc["surrounds"].items()) surrounds.emplace_back(name, ReadSurround(spec));
     }
     if (doc.contains("sounds") && doc["sounds"].is_object()) {
       for (const auto& [name, s] : doc["sounds"].items()) {
@@ -125,6 +129,14 @@ Assets Assets::Load(const std::string& dir) {
         a.fonts_.push_back(std::move(info));
       }
     }
+  }
+  for (auto& [name, surround] : surrounds) {
+    const SpriteId id = a.FindSprite(name);
+    if (id == kNoSprite) {
+      std::fprintf(stderr, "frogmine: a surround for %s, which is no sprite\n", name.c_str());
+      continue;
+    }
+    a.sprites_[static_cast<size_t>(id)].surround = std::move(surround);
   }
   for (SpriteInfo& info : a.sprites_) {
     for (int i = 0; i < 4; ++i) {
