@@ -37,7 +37,8 @@ void Plate(rt::Canvas& canvas, const rt::Instance& self, const rt::Rect& r, rt::
   canvas.FrameRect(r, kInk);
 }
 
-void Veil(rt::Canvas& canvas) { canvas.FillRect({0, 0, kScreenW, kScreenH}, kInk, kVeil); }
+// Over the whole window, the surround of another shape included.
+void Veil(rt::Canvas& canvas) { canvas.FillWindow(kInk, kVeil); }
 
 // The banner's own picture stands at the top edge, in the middle.
 class HouseBanner : public rt::Instance {
@@ -102,7 +103,7 @@ class RewardVideo : public ModalScreen {
     Remove();
   }
   void OnDrawScreen(rt::Canvas& canvas) override {
-    canvas.FillRect({0, 0, kScreenW, kScreenH}, kFrogDark);
+    canvas.FillWindow(kFrogDark);
     Plate(canvas, *this, {120, 90, 840, 450}, kSky);
     if (sprite == rt::kNoSprite) {
       // A frog hopping across the "video", one hop a second.
