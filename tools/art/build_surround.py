@@ -124,7 +124,7 @@ PICTURES = {
         "bottom": (EDGE, "#5A3A26", 0, None)}),
     "spr_back_trade": ("sprites/shell/back_trade.svg", 1, {
         "left": (SIDE, None, 0, None, sky_over(0, 0, 250, 100)), "right": (SIDE, None, 0, None),
-        "top": (EDGE, "#4B3C8C", 40, None), "bottom": (EDGE, "#3C2A20", 0, None)}),
+        "top": (EDGE, "#4B3C8C", 40, None, sky_over(0, 0, 250, 100)), "bottom": (EDGE, "#3C2A20", 0, None)}),
     "spr_back_store": ("sprites/store/back_store.svg", 1, {
         "left": (SIDE, None, 0, lambda w, h: pillar(w - 34, 34, h)),
         "right": (SIDE, None, 0, lambda w, h: pillar(0, 34, h)),
@@ -132,16 +132,16 @@ PICTURES = {
     "spr_back_book": ("sprites/shell/back_book.svg", 1, {
         "left": (SIDE, None, 0, lambda w, h: pillar(w - 34, 34, h)),
         "right": (SIDE, None, 0, lambda w, h: pillar(0, 34, h)),
-        "top": (EDGE, "#E6C99A", 60, None), "bottom": (EDGE, "#5A3A26", 0, None)}),
+        "top": (EDGE, "#E6C99A", 10, None), "bottom": (EDGE, "#5A3A26", 0, None)}),
     "spr_back_google": ("sprites/shell/back_google.svg", 1, {
         "left": (SIDE, None, 0, None, sky_over(0, 0, 250, 100)), "right": (SIDE, None, 0, None, google_scenery),
-        "top": (EDGE, "#1B2852", 60, None), "bottom": (EDGE, "#1F4536", 0, None)}),
+        "top": (EDGE, "#1B2852", 60, None, sky_over(0, 0, 250, 100)), "bottom": (EDGE, "#275945", 20, None, google_scenery)}),
     "spr_back_set": ("sprites/shell/back_set.svg", 1, {
         "left": (SIDE, None, 0, None, set_scenery), "right": (SIDE, None, 0, None, set_scenery),
-        "top": (EDGE, "#8FD3F4", 40, None), "bottom": (EDGE, "#8A7A70", 0, None)}),
+        "top": (EDGE, "#9ED9F5", 40, None, set_scenery), "bottom": (EDGE, "#BDE8A5", 20, None, set_scenery)}),
     "spr_frogback": ("sprites/title/frogback.svg", 1, {
         # The mine stands near the right edge: only the pond and reeds past it go on, repeated.
-        "left": (SIDE, None, 0, None), "right": (56, None, 0, None),
+        "left": (SIDE, None, 0, None), "right": (40, None, 0, None),
         "top": (EDGE, TOP_SKY, 40, None), "bottom": (EDGE, "#5A9FD0", 20, None)}),
     "spr_logo": ("sprites/title/logo.svg", 1, {
         "left": (SIDE, None, 0, None), "right": (SIDE, None, 0, None),
