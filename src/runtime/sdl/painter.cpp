@@ -258,13 +258,25 @@ void Painter::QueuePrefetch() {
   std::lock_guard lock(fetcher_->mutex);
   fetcher_->jobs.clear();
   ++fetcher_->generation;
-  for (SpriteId id : prefetch_) {
-    if (id < 0 || id >= assets_.sprite_count()) continue;
+  auto queue = [&](SpriteId id) {
     const SpriteInfo& info = assets_.sprite(id);
     for (int f = 0; f < static_cast<int>(info.frames.size()); ++f) {
       const Look look = LookOf(id, f, 1, 1, 0);
       const std::string path = (fs::path(assets_.dir()) / info.frames[static_cast<size_t>(f)]).string();
       fetcher_->jobs.push_back({Key(look), path, &info, look, fetcher_->generation});
+    }
+  };
+  for (SpriteId id : prefetch_) {
+    if (id < 0 || id >= assets_.sprite_count()) continue;
+    queue(id);
+  }
+  // The pieces next to the view come after every picture of the rooms themselves.
+  if (surround_shown_) {
+    for (SpriteId id : prefetch_) {
+      if (id < 0 || id >= assets_.sprite_count()) continue;
+      for (const SpriteId piece : assets_.sprite(id).surround.piece) {
+        if (piece != kNoSprite) queue(piece);
+      }
     }
   }
   fetcher_->wake.notify_one();
@@ -338,6 +350,16 @@ void Painter::SetView(double scale, double offset_x, double offset_y) {
   offset_y_ = offset_y;
   view_ = ToPixels(offset_x, offset_y, kViewWidth * scale, kViewHeight * scale);
   if (rescaled) QueuePrefetch();
+}
+
+void Painter::SetView(const WindowFit& fit) {
+  const Rect& v = fit.visible;
+  const bool shown = v.left < 0 || v.top < 0 || v.right > kViewWidth || v.bottom > kViewHeight;
+  const bool changed = shown != surround_shown_;
+  surround_shown_ = shown;
+  const double old_scale = scale_;
+  SetView(fit.scale, fit.offset_x, fit.offset_y);
+  if (changed && std::fabs(fit.scale - old_scale) <= 1e-9) QueuePrefetch();  // a new scale queued them already
 }
 
 void Painter::Clear(Color color) {

@@ -69,7 +69,8 @@ class Painter {
   void SetTarget(SDL_Surface* target) { target_ = target; }
   // Room pixel (x, y) lands on output pixel (offset_x + x * scale, offset_y + y * scale).
   void SetView(double scale, double offset_x, double offset_y);
-  void SetView(const WindowFit& fit) { SetView(fit.scale, fit.offset_x, fit.offset_y); }
+  // The same for a window of that fit; where it shows a surround, the pictures ahead include their pieces.
+  void SetView(const WindowFit& fit);
   void Clear(Color color);
   // One frame: draws the list, then trims the caches. What is played is cut at the view's edges; the
   // surround of the window shows the pictures that go on beyond them (their Surround) and what is meant
@@ -123,6 +124,7 @@ class Painter {
   int out_w_ = 0, out_h_ = 0;      // the output, while a frame is painted
   bool painting_ = false;          // only a frame's pictures go on into the surround, not the contact sheet's
   bool clipped_ = false;
+  bool surround_shown_ = false;    // the window is of another shape than the view
   std::uint64_t frame_ = 0;
   RasterCache sprites_;
   RasterCache texts_;
