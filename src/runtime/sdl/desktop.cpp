@@ -1,5 +1,6 @@
-// The desktop window: the cheapest renderer that draws it, letterboxed view, pointer and keys, the window's
-// remembered place, and the fixed-step game loop that draws only what changed and sleeps in between.
+// The desktop window: the cheapest renderer that draws it, the view fitted whole with the room around it,
+// pointer and keys, the window's remembered place, and the fixed-step game loop that draws only what changed
+// and sleeps in between.
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
