@@ -107,7 +107,7 @@ Assets Assets::Load(const std::string& dir) {
     }
     // A picture's surround may come from another manifest than the picture: the one that draws it.
     if (doc.contains("surrounds") && doc["surrounds"].is_object()) {
-      for (const auto& [name, spec] : doc["surrounds"].items()) surrounds.emplace_back(name, ReadSurround(spec));
+      for (const auto& [name, sides] : doc["surrounds"].items()) surrounds.emplace_back(name, ReadSurround(sides));
     }
     if (doc.contains("sounds") && doc["sounds"].is_object()) {
       for (const auto& [name, s] : doc["sounds"].items()) {

@@ -196,10 +196,10 @@ def main():
             os.remove(os.path.join(OUT, f))
     sprites, surrounds = {}, {}
     for name, (rel, count, sides) in sorted(PICTURES.items()):
-        spec = {}
-        for side, spec_row in sides.items():
-            size, beyond, keep, extra = spec_row[:4]
-            cover = spec_row[4] if len(spec_row) > 4 else None
+        named = {}
+        for side, row in sides.items():
+            size, beyond, keep, extra = row[:4]
+            cover = row[4] if len(row) > 4 else None
             stem = "%s_%s" % (name[len("spr_"):], side)
             files = []
             for i in range(count):
@@ -213,10 +213,10 @@ def main():
                 sprites["spr_" + stem] = entry(os.path.join(OUT, stem + "_{}.svg"), size_wh, count=count)
             else:
                 sprites["spr_" + stem] = entry(files, size_wh)
-            spec[side] = "spr_" + stem
+            named[side] = "spr_" + stem
             if beyond:
-                spec["beyond_" + side] = beyond
-        surrounds[name] = spec
+                named["beyond_" + side] = beyond
+        surrounds[name] = named
     for name, colour in FLASHES.items():
         surrounds[name] = {"beyond_" + s: colour for s in ("left", "right", "top", "bottom")}
     write_manifest(MANIFEST, sprites)
