@@ -149,10 +149,11 @@ PICTURES = {
     "spr_startalarmback": ("sprites/title/startalarmback.svg", 1, {
         "left": (SIDE, None, 0, None), "right": (SIDE, None, 0, None),
         "top": (EDGE, "#2F792F", 40, None), "bottom": (EDGE, "#307A30", 40, None)}),
+    # The relaxation's night: its stars go on past the moon at the sides, its plain veil above and below
+    # (its words stand near the bottom edge, its moon near the top).
     "spr_asmr": ("sprites/hud/asmr.svg", 1, {
-        "left": (SIDE, None, 0, None), "right": (SIDE, None, 0, None),
-        # Veils: their own stars go on, repeated, as far as the window reaches.
-        "top": (EDGE, None, 0, None), "bottom": (EDGE, None, 0, None)}),
+        "left": (80, None, 0, None), "right": (80, None, 0, None)}),
+    # The party's veil: its own sparkles go on, repeated, as far as the window reaches.
     "spr_bulbback": ("sprites/hud/bulbback.svg", 1, {
         "left": (SIDE, None, 0, None), "right": (SIDE, None, 0, None),
         "top": (EDGE, None, 0, None), "bottom": (EDGE, None, 0, None)}),
@@ -162,7 +163,11 @@ PICTURES = {
     "spr_moneybar": ("sprites/field/moneybar.svg", 1, {
         "left": (SIDE, None, 0, "rail"), "right": (SIDE, None, 0, "rail")}),
 }
-# The flashes over the field: their coloured rim goes on as a plain veil.
+# Pictures that go on as a plain veil of their edge's colour: the flashes over the field (their coloured
+# rim), and the relaxation's night above and below.
+VEILS = {
+    "spr_asmr": {"beyond_top": "#121C37D8", "beyond_bottom": "#2D3D64D1"},
+}
 FLASHES = {
     "spr_mineexplodeend": "#EF5F4C99",
     "spr_startback": "#FF993B99",
@@ -219,6 +224,8 @@ def main():
         surrounds[name] = named
     for name, colour in FLASHES.items():
         surrounds[name] = {"beyond_" + s: colour for s in ("left", "right", "top", "bottom")}
+    for name, colours in VEILS.items():
+        surrounds[name].update(colours)
     write_manifest(MANIFEST, sprites)
     # The surrounds themselves, by the name of the picture they go round.
     import json
