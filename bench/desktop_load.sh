@@ -46,7 +46,7 @@ frogsing=60
 EOF
 }
 
-# Room point → window point for a window of W x H showing the 960 x 540 view letterboxed.
+# Room point → window point for a window of W x H showing the 960 x 540 view fitted whole, centred.
 to_window() {
   awk -v x="$1" -v y="$2" -v w="$3" -v h="$4" 'BEGIN {
     s = w / 960; if (h / 540 < s) s = h / 540

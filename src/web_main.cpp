@@ -36,7 +36,9 @@ class HeadlessPage final : public frog::GameHost, public rt::Backend {
   int Play(rt::World&) override { return 2; }
   bool Pump(rt::World&) override { return true; }
   void Present(const rt::World&) override {}
-  bool Screenshot(const rt::DrawList& list, const std::string& path) override { return canvas_.Screenshot(list, path); }
+  bool Screenshot(const rt::DrawList& list, const std::string& path, int w, int h) override {
+    return canvas_.Screenshot(list, path, w, h);
+  }
 
  private:
   rt::CanvasBackend& canvas_;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "game_world.h"
 #include "runtime/assets.h"
@@ -83,14 +84,17 @@ TEST(Screens, EveryDocumentedScreenIsAWholeViewWithAPicture) {
     names.insert(e.path().stem().string());
     SDL_Surface* s = IMG_Load(e.path().c_str());
     ASSERT_NE(s, nullptr) << e.path() << ": " << IMG_GetError();
-    EXPECT_EQ(s->w, 960) << e.path();
-    EXPECT_EQ(s->h, 540) << e.path();
+    // The field in a phone's and a tablet's window shows as those windows do; the rest as the view.
+    const std::string stem = e.path().stem().string();
+    const auto [w, h] = stem == "r_korea_phone" ? std::pair{1560, 720} : stem == "r_korea_tablet" ? std::pair{1024, 768} : std::pair{960, 540};
+    EXPECT_EQ(s->w, w) << e.path();
+    EXPECT_EQ(s->h, h) << e.path();
     EXPECT_LT(ShareNear(s, 0, 0, s->w, s->h, SDL_Color{0, 0, 0, 255}, 8), 0.5) << e.path() << " is mostly black";
     SDL_FreeSurface(s);
   }
   for (const char* want : {"r_title", "r_korea", "r_store", "trade", "book", "google", "set", "standin_video",
                            "standin_video_watched", "standin_halloffame", "standin_interstitial", "wave", "boss",
-                           "promotion"}) {
+                           "promotion", "r_korea_phone", "r_korea_tablet"}) {
     EXPECT_TRUE(names.count(want)) << "docs/screens/" << want << ".png is missing (tools/screens.sh)";
   }
 }

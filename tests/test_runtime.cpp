@@ -392,7 +392,7 @@ class NullBackend : public Backend {
  public:
   bool Pump(World&) override { return true; }
   void Present(const World&) override {}
-  bool Screenshot(const DrawList&, const std::string&) override { return true; }
+  bool Screenshot(const DrawList&, const std::string&, int, int) override { return true; }
 };
 
 TEST_F(RuntimeTest, BadScriptsNameTheirLine) {

@@ -27,6 +27,9 @@ tap() { echo "press $1"; echo "frames 1"; echo "release"; echo "frames ${2:-1}";
   echo "press ob_mine"
   echo "frames 40"
   echo "screenshot $out/r_korea.png"
+  # The same field in a phone's window (19.5:9) and a tablet's (4:3): the room goes on around the view.
+  echo "screenshot $out/r_korea_phone.png 1560 720"
+  echo "screenshot $out/r_korea_tablet.png 1024 768"
   echo "release"
   for room in r_store trade book google set; do
     echo "goto $room"

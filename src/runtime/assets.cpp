@@ -39,6 +39,32 @@ double Num(const json& j, size_t i, double fallback) {
   return j.is_array() && j.size() > i && j[i].is_number() ? j[i].get<double>() : fallback;
 }
 
+// "#RRGGBB" or "#RRGGBBAA".
+Surround::Beyond Colour(const json& j) {
+  Surround::Beyond b;
+  if (!j.is_string()) return b;
+  const std::string s = j.get<std::string>();
+  if (s.size() != 7 && s.size() != 9) return b;
+  if (s[0] != '#' || s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) return b;
+  auto byte = [&](size_t at) { return static_cast<std::uint8_t>(std::stoi(s.substr(at, 2), nullptr, 16)); };
+  b.set = true;
+  b.color = Color{byte(1), byte(3), byte(5)};
+  b.alpha = s.size() == 9 ? byte(7) / 255.0 : 1;
+  return b;
+}
+
+Surround ReadSurround(const json& j) {
+  Surround out;
+  if (!j.is_object()) return out;
+  static constexpr const char* kSides[] = {"left", "right", "top", "bottom"};
+  for (int i = 0; i < 4; ++i) {
+    const json piece = j.value(kSides[i], json());
+    if (piece.is_string()) out.piece_name[i] = piece.get<std::string>();
+    out.beyond[i] = Colour(j.value(std::string("beyond_") + kSides[i], json()));
+  }
+  return out;
+}
+
 }  // namespace
 
 Assets Assets::Load(const std::string& dir) {
@@ -51,6 +77,7 @@ Assets Assets::Load(const std::string& dir) {
   }
   if (ec || files.empty()) std::fprintf(stderr, "frogmine: no asset manifest under %s\n", dir.c_str());
   std::sort(files.begin(), files.end());
+  std::vector<std::pair<std::string, Surround>> surrounds;
   for (const fs::path& file : files) {
     std::ifstream in(file);
     json doc = json::parse(in, nullptr, false);
@@ -78,6 +105,10 @@ Assets Assets::Load(const std::string& dir) {
         a.AddSprite(std::move(info));
       }
     }
+    // A picture's surround may come from another manifest than the picture: the one that draws it.
+    if (doc.contains("surrounds") && doc["surrounds"].is_object()) {
+      for (const auto& [name, sides] : doc["surrounds"].items()) surrounds.emplace_back(name, ReadSurround(sides));
+    }
     if (doc.contains("sounds") && doc["sounds"].is_object()) {
       for (const auto& [name, s] : doc["sounds"].items()) {
         if (!s.is_string()) continue;
@@ -96,6 +127,24 @@ Assets Assets::Load(const std::string& dir) {
         info.size = f.value("size", 20);
         info.outline = f.value("outline", false);
         a.fonts_.push_back(std::move(info));
+      }
+    }
+  }
+  for (auto& [name, surround] : surrounds) {
+    const SpriteId id = a.FindSprite(name);
+    if (id == kNoSprite) {
+      std::fprintf(stderr, "frogmine: a surround for %s, which is no sprite\n", name.c_str());
+      continue;
+    }
+    a.sprites_[static_cast<size_t>(id)].surround = std::move(surround);
+  }
+  for (SpriteInfo& info : a.sprites_) {
+    for (int i = 0; i < 4; ++i) {
+      const std::string& name = info.surround.piece_name[i];
+      if (name.empty()) continue;
+      info.surround.piece[i] = a.FindSprite(name);
+      if (info.surround.piece[i] == kNoSprite) {
+        std::fprintf(stderr, "frogmine: sprite %s has no surround picture %s\n", info.name.c_str(), name.c_str());
       }
     }
   }

@@ -10,12 +10,35 @@
 
 namespace rt {
 
+// How a picture that reaches the view's edges goes on beyond them, in the surround of a window of another
+// shape: a picture for each side, set against the picture's edge (the sides' as tall as it, the top's and
+// bottom's as wide), and past that a plain colour; a side without a colour repeats its picture outwards,
+// mirrored every other time, so its seams always match.
+struct Surround {
+  enum Side { kLeft, kRight, kTop, kBottom };
+  struct Beyond {
+    bool set = false;
+    Color color;
+    double alpha = 1;
+  };
+  SpriteId piece[4] = {kNoSprite, kNoSprite, kNoSprite, kNoSprite};
+  Beyond beyond[4];
+  std::string piece_name[4];  // as the manifest names them, found once every manifest is read
+  bool any() const {
+    for (int i = 0; i < 4; ++i) {
+      if (piece[i] != kNoSprite || beyond[i].set) return true;
+    }
+    return false;
+  }
+};
+
 struct SpriteInfo {
   std::string name;
   std::vector<std::string> frames;  // file paths relative to the asset folder
   double width = 0, height = 0;     // the picture's size in room pixels at scale 1
   double origin_x = 0, origin_y = 0;
   Rect box;                          // collision box in picture pixels, relative to its top-left
+  Surround surround;
 };
 
 struct SoundInfo {

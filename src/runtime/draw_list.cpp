@@ -3,23 +3,23 @@
 
 #include <algorithm>
 
+#include "runtime/view.h"
+
 namespace rt {
 
-void Canvas::Sprite(const SpriteCmd& cmd) {
-  DrawCmd d;
-  d.type = DrawCmd::Type::kSprite;
+DrawCmd& Canvas::Add(DrawCmd::Type type) {
+  DrawCmd& d = out_.emplace_back();
+  d.type = type;
   d.layer = layer_;
-  d.sprite = cmd;
-  out_.push_back(std::move(d));
+  d.surround = surround_;
+  return d;
 }
+
+void Canvas::Sprite(const SpriteCmd& cmd) { Add(DrawCmd::Type::kSprite).sprite = cmd; }
 
 void Canvas::Text(const std::string& font, const std::string& text, double x, double y, Color color,
                   double alpha, double scale) {
-  DrawCmd d;
-  d.type = DrawCmd::Type::kText;
-  d.layer = layer_;
-  d.text = TextCmd{text, font, x, y, color, alpha, scale};
-  out_.push_back(std::move(d));
+  Add(DrawCmd::Type::kText).text = TextCmd{text, font, x, y, color, alpha, scale};
 }
 
 void Canvas::FittedText(const std::string& font, const std::string& text, double x, double y, double max_width,
@@ -32,12 +32,14 @@ void Canvas::FillRect(const Rect& r, Color color, double alpha) { AddRect(r, col
 
 void Canvas::FrameRect(const Rect& r, Color color, double alpha) { AddRect(r, color, alpha, false); }
 
+void Canvas::FillWindow(Color color, double alpha) {
+  DrawCmd& d = Add(DrawCmd::Type::kRect);
+  d.rect = RectCmd{Rect{0, 0, kViewWidth, kViewHeight}, color, alpha, true, true};
+  d.surround = true;
+}
+
 void Canvas::AddRect(const Rect& r, Color color, double alpha, bool filled) {
-  DrawCmd d;
-  d.type = DrawCmd::Type::kRect;
-  d.layer = layer_;
-  d.rect = RectCmd{r, color, alpha, filled};
-  out_.push_back(std::move(d));
+  Add(DrawCmd::Type::kRect).rect = RectCmd{r, color, alpha, filled};
 }
 
 void Canvas::HealthBar(const Rect& r, double percent, Color back, Color empty, Color full, bool border) {

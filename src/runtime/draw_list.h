@@ -36,11 +36,15 @@ struct RectCmd {
   Color color = kBlack;
   double alpha = 1;
   bool filled = true;
+  bool whole_window = false;  // fills all the window shows, whatever the rect says
 };
 
 struct DrawCmd {
   enum class Type { kSprite, kText, kRect } type = Type::kSprite;
   Layer layer = Layer::kField;
+  // What is played is cut at the view's edges, so nothing of it shows in the surround of a window of
+  // another shape; a command that belongs to the whole window (a veil over everything) is not.
+  bool surround = false;
   SpriteCmd sprite;
   TextCmd text;
   RectCmd rect;
@@ -54,6 +58,8 @@ class Canvas {
   explicit Canvas(DrawList& out) : out_(out) {}
   void SetLayer(Layer layer) { layer_ = layer; }
   Layer layer() const { return layer_; }
+  // Commands from here on may draw beyond the view, in the surround of a window of another shape.
+  void SetSurround(bool on) { surround_ = on; }
 
   void Sprite(const SpriteCmd& cmd);
   void Text(const std::string& font, const std::string& text, double x, double y, Color color,
@@ -64,13 +70,17 @@ class Canvas {
                   Color color);
   void FillRect(const Rect& r, Color color, double alpha = 1);
   void FrameRect(const Rect& r, Color color, double alpha = 1);
+  // Covers the whole window, the view and its surround: a veil over everything.
+  void FillWindow(Color color, double alpha = 1);
   // A bar filled from the left by percent (0..100), its colour blended from `empty` to `full`.
   void HealthBar(const Rect& r, double percent, Color back, Color empty, Color full, bool border = true);
 
  private:
   void AddRect(const Rect& r, Color color, double alpha, bool filled);
+  DrawCmd& Add(DrawCmd::Type type);
   DrawList& out_;
   Layer layer_ = Layer::kField;
+  bool surround_ = false;
 };
 
 inline Color Blend(Color a, Color b, double t) {

@@ -3,6 +3,7 @@
 
 #include "runtime/file_store.h"
 #include "runtime/number_text.h"
+#include "runtime/view.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -44,6 +45,8 @@ bool ParseCount(const std::string& s, long long* out) {
   auto [p, ec] = std::from_chars(s.data(), end, *out);
   return ec == std::errc() && p == end && *out >= 0;
 }
+
+constexpr long long kMinShotSide = 16, kMaxShotSide = 8192;
 
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
@@ -175,10 +178,20 @@ Parsed ParseLine(std::string_view raw, int line_no, const World& world, const Ga
       ok = hooks.CheckAnswer(c.name, c.text, &why);
     }
   } else if (op == "screenshot") {
+    // As a window of W × H pixels shows the frame; the view's own size unless told.
     c.type = Command::Type::kScreenshot;
-    ok = w.size() == 2;
-    if (!ok) why = "'screenshot' takes one file name";
-    if (ok) c.name = w[1];
+    long long sw = kViewWidth, sh = kViewHeight;
+    ok = w.size() == 2 || (w.size() == 4 && ParseCount(w[2], &sw) && ParseCount(w[3], &sh) && sw >= kMinShotSide &&
+                           sh >= kMinShotSide && sw <= kMaxShotSide && sh <= kMaxShotSide);
+    if (!ok) {
+      why = "'screenshot' takes a file name and, if given, a width and height of " + std::to_string(kMinShotSide) +
+            " to " + std::to_string(kMaxShotSide) + " pixels";
+    }
+    if (ok) {
+      c.name = w[1];
+      c.x = static_cast<double>(sw);
+      c.y = static_cast<double>(sh);
+    }
   } else if (op == "back") {
     c.type = Command::Type::kBack;
     ok = w.size() == 1;
@@ -407,7 +420,7 @@ Next RunCommand(const Command& c, World& world, GameHooks& hooks, Backend& backe
       hooks.Answer(world, c.name, c.text);
       break;
     case Command::Type::kScreenshot:
-      if (!backend.Screenshot(world.last_draw(), c.name)) {
+      if (!backend.Screenshot(world.last_draw(), c.name, static_cast<int>(c.x), static_cast<int>(c.y))) {
         std::cerr << say << "line " << c.line << ": could not write " << c.name << "\n";
         status = 1;
       }

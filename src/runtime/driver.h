@@ -40,7 +40,8 @@ class Backend {
   virtual ~Backend() = default;
   virtual bool Pump(World& world) = 0;            // platform events; false once the player quits
   virtual void Present(const World& world) = 0;   // shows the last frame; paces real time if it has to
-  virtual bool Screenshot(const DrawList& list, const std::string& path) = 0;
+  // The frame as a window of w × h output pixels shows it.
+  virtual bool Screenshot(const DrawList& list, const std::string& path, int w, int h) = 0;
 };
 
 struct Command {
@@ -49,7 +50,7 @@ struct Command {
   Type type;
   int line = 0;
   long long count = 0;
-  double x = 0, y = 0;
+  double x = 0, y = 0;             // press/move: the point; screenshot: the picture's width and height
   double value = 0;
   std::string name;               // kind for press/move, value name, room, file, or answering service
   std::string text;               // what the service answers

@@ -35,12 +35,27 @@ void DrawPicture(rt::Canvas& canvas, rt::World& world, const char* name, double 
   canvas.Sprite(cmd);
 }
 
-// The screen's own picture, whole, from the view's corner; a plain veil when the art lacks it.
-void DrawScreen(rt::Canvas& canvas, const rt::Instance& self) {
+// The screens' pictures veil the view themselves; in a window of another shape the same veil goes on
+// beyond the view to the window's edges, so nothing of the game shows unveiled there.
+constexpr rt::Color kScreenVeil{0x23, 0x30, 0x4F};
+void VeilBeyondView(rt::Canvas& canvas, double alpha) {
+  constexpr double kFar = 20000;  // past any window's edge, in room pixels
+  canvas.SetSurround(true);
+  canvas.FillRect({-kFar, -kFar, 0, kScreenH + kFar}, kScreenVeil, alpha);
+  canvas.FillRect({kScreenW, -kFar, kScreenW + kFar, kScreenH + kFar}, kScreenVeil, alpha);
+  canvas.FillRect({0, -kFar, kScreenW, 0}, kScreenVeil, alpha);
+  canvas.FillRect({0, kScreenH, kScreenW, kScreenH + kFar}, kScreenVeil, alpha);
+  canvas.SetSurround(false);
+}
+
+// The screen's own picture, whole, from the view's corner, its veil carried on past the view; a plain
+// veil over the whole window when the art lacks it.
+void DrawScreen(rt::Canvas& canvas, const rt::Instance& self, double picture_veil) {
   if (self.sprite == rt::kNoSprite) {
-    canvas.FillRect({0, 0, kScreenW, kScreenH}, kInk, kVeil);
+    canvas.FillWindow(kInk, kVeil);
     return;
   }
+  VeilBeyondView(canvas, picture_veil);
   rt::SpriteCmd cmd = self.SpriteCommand();
   cmd.x = 0;
   cmd.y = 0;
@@ -82,15 +97,17 @@ class ModalScreen : public rt::Instance {
 
 class InterstitialCard : public ModalScreen {
  public:
+  static constexpr double kPictureVeil = 0.72;  // the opacity of the veil its picture draws over the view
   static constexpr double kCloseX = 752, kCloseY = 16;
   void OnDrawScreen(rt::Canvas& canvas) override {
-    DrawScreen(canvas, *this);
+    DrawScreen(canvas, *this, kPictureVeil);
     DrawPicture(canvas, world(), "spr_serviceclose", kCloseX, kCloseY);
   }
 };
 
 class RewardVideo : public ModalScreen {
  public:
+  static constexpr double kPictureVeil = 0.8;  // the opacity of the veil its picture draws over the view
   static constexpr int kVideoFrames = 5 * rt::kFramesPerSecond;  // five seconds to the reward
   static constexpr int kFramesPerPicture = 8;                      // the video's four pictures, looped
   static constexpr int kEndCard = 4;
@@ -114,7 +131,7 @@ class RewardVideo : public ModalScreen {
     if (px >= kCloseX && px < kCloseX + kCloseW && py >= kCloseY && py < kCloseY + kCloseH) Close();
   }
   void OnDrawScreen(rt::Canvas& canvas) override {
-    DrawScreen(canvas, *this);
+    DrawScreen(canvas, *this, kPictureVeil);
     if (shown_ < kVideoFrames) {
       const int left = (kVideoFrames - shown_ + rt::kFramesPerSecond - 1) / rt::kFramesPerSecond;
       canvas.Text("f_manychoice", std::to_string(left), kCountX, kCountY, kInk);
@@ -152,6 +169,7 @@ std::string Duration(double seconds) {
 
 class LeaderboardScreen : public ModalScreen {
  public:
+  static constexpr double kPictureVeil = 0.7;  // the opacity of the veil its picture draws over the view
   // The picture's table: eight rows from y 108, 44 apart, each with a plate for the play time from x 262
   // and one for the date from x 538, where a 20 px text stands 6 px below the row's top.
   static constexpr int kRows = 8;
@@ -164,7 +182,7 @@ class LeaderboardScreen : public ModalScreen {
     if (world().has_files()) board_ = ReadBoard(world().files());
   }
   void OnDrawScreen(rt::Canvas& canvas) override {
-    DrawScreen(canvas, *this);
+    DrawScreen(canvas, *this, kPictureVeil);
     if (board_.empty()) {
       canvas.FittedText("f_price", "아직 기록이 없어요", kTimeX, kRowTop + kTextDy, kTimeRight - kTimeX, kInk);
     }

@@ -29,7 +29,7 @@ class NullBackend : public rt::Backend {
  public:
   bool Pump(rt::World&) override { return true; }
   void Present(const rt::World&) override {}
-  bool Screenshot(const rt::DrawList&, const std::string&) override { return true; }
+  bool Screenshot(const rt::DrawList&, const std::string&, int, int) override { return true; }
 };
 
 inline const rt::Assets& Assets() {

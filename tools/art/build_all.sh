@@ -18,7 +18,8 @@ if [ -z "$PY" ]; then
     exit 1
 fi
 
-for script in tools/art/build_*.py; do
+# The surround is made from the finished pictures of the others: it comes last.
+for script in $(ls tools/art/build_*.py | grep -v build_surround.py) tools/art/build_surround.py; do
     [ -e "$script" ] || continue
     echo "== $script"
     "$PY" "$script"

@@ -13,6 +13,7 @@
 #include "runtime/driver.h"
 #include "runtime/sdl/painter.h"
 #include "runtime/view.h"
+#include "runtime/window_fit.h"
 #include "runtime/world.h"
 
 namespace rt {
@@ -25,7 +26,9 @@ class HeadlessBackend : public Backend {
   explicit HeadlessBackend(const Assets& assets) : png_(assets) {}
   bool Pump(World&) override { return true; }
   void Present(const World&) override {}
-  bool Screenshot(const DrawList& list, const std::string& path) override { return png_.Write(list, path); }
+  bool Screenshot(const DrawList& list, const std::string& path, int w, int h) override {
+    return png_.Write(list, path, w, h);
+  }
 
  private:
   PngWriter png_;
@@ -85,7 +88,8 @@ class GpuProbe {
   int answer_ = -1;
 };
 
-// A resizable window showing the 960x540 view letterboxed; mouse and first finger as the pointer.
+// A resizable window showing the 960x540 view as large as it fits, the room's surround filling the rest
+// (see window_fit.h); mouse and first finger as the pointer.
 // Escape is the back key, F11 and Alt+Enter switch full screen. It draws only when a game frame ran or the
 // window needs repainting, and sleeps in between.
 class DesktopBackend : public Backend, public Platform {
@@ -97,7 +101,9 @@ class DesktopBackend : public Backend, public Platform {
   bool Open(const char* title, FileStore* remember_in, bool gpu);
   bool Pump(World& world) override;
   void Present(const World& world) override;  // scripts shown in a window: each frame drawn at the game's pace
-  bool Screenshot(const DrawList& list, const std::string& path) override { return png_.Write(list, path); }
+  bool Screenshot(const DrawList& list, const std::string& path, int w, int h) override {
+    return png_.Write(list, path, w, h);
+  }
   void KeepScreenOn() override { SDL_DisableScreenSaver(); }
 
   // Plays until the window closes, at a fixed 30 frames a second of game time.
@@ -113,7 +119,7 @@ class DesktopBackend : public Backend, public Platform {
   void UpdateView();
   void Paint(const World& world, int frames);
   void Show();
-  bool ToRoom(double wx, double wy, double* rx, double* ry) const;
+  void QueueFromWindow(World& world, PointerEvent::Type type, double wx, double wy) const;
   void ToggleFullScreen();
   void RememberWindow();
 

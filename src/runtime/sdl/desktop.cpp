@@ -1,5 +1,6 @@
-// The desktop window: the cheapest renderer that draws it, letterboxed view, pointer and keys, the window's
-// remembered place, and the fixed-step game loop that draws only what changed and sleeps in between.
+// The desktop window: the cheapest renderer that draws it, the view fitted whole with the room around it,
+// pointer and keys, the window's remembered place, and the fixed-step game loop that draws only what changed
+// and sleeps in between.
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -211,7 +212,7 @@ bool DesktopBackend::TakeWindowSurface() {
   return compose_ != nullptr;
 }
 
-// Fits the view into the window's real pixels, centred, keeping its shape.
+// Fits the view into the window's real pixels, centred, keeping its shape; the room's surround fills the rest.
 void DesktopBackend::UpdateView() {
   int pw = kViewWidth, ph = kViewHeight, ww = kViewWidth, wh = kViewHeight;
   if (renderer_) {
@@ -225,10 +226,11 @@ void DesktopBackend::UpdateView() {
   out_h_ = ph;
   pixel_ratio_x_ = ww > 0 ? static_cast<double>(pw) / ww : 1;
   pixel_ratio_y_ = wh > 0 ? static_cast<double>(ph) / wh : 1;
-  scale_ = std::min(static_cast<double>(pw) / kViewWidth, static_cast<double>(ph) / kViewHeight);
-  offset_x_ = std::round((pw - kViewWidth * scale_) / 2);
-  offset_y_ = std::round((ph - kViewHeight * scale_) / 2);
-  painter_->SetView(scale_, offset_x_, offset_y_);
+  const WindowFit fit = FitWindow(pw, ph);
+  scale_ = fit.scale;
+  offset_x_ = fit.offset_x;
+  offset_y_ = fit.offset_y;
+  painter_->SetView(fit);
   repaint_ = true;
 }
 
@@ -272,14 +274,13 @@ void DesktopBackend::ShowLine(std::string text, int frames) {
   line_frames_ = frames + kLineFade;
 }
 
-bool DesktopBackend::ToRoom(double wx, double wy, double* rx, double* ry) const {
-  *rx = (wx * pixel_ratio_x_ - offset_x_) / scale_;
-  *ry = (wy * pixel_ratio_y_ - offset_y_) / scale_;
-  return *rx >= 0 && *rx < kViewWidth && *ry >= 0 && *ry < kViewHeight;
+// A pointer event at window point (wx, wy), queued if the game takes it (see PointerFromWindow).
+void DesktopBackend::QueueFromWindow(World& world, PointerEvent::Type type, double wx, double wy) const {
+  const double rx = (wx * pixel_ratio_x_ - offset_x_) / scale_, ry = (wy * pixel_ratio_y_ - offset_y_) / scale_;
+  if (const std::optional<PointerEvent> ev = PointerFromWindow(type, rx, ry)) world.QueuePointer(*ev);
 }
 
 bool DesktopBackend::Handle(World& world, const SDL_Event& e) {
-  double rx = 0, ry = 0;
   switch (e.type) {
     case SDL_QUIT:
       return false;
@@ -326,25 +327,27 @@ bool DesktopBackend::Handle(World& world, const SDL_Event& e) {
     // that a real mouse made are taken, and the first finger stands for the pointer.
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-      if (ToRoom(e.button.x, e.button.y, &rx, &ry)) world.QueuePointer({PointerEvent::Type::kPress, rx, ry});
+      QueueFromWindow(world, PointerEvent::Type::kPress, e.button.x, e.button.y);
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      if (ToRoom(e.motion.x, e.motion.y, &rx, &ry)) world.QueuePointer({PointerEvent::Type::kMove, rx, ry});
+      QueueFromWindow(world, PointerEvent::Type::kMove, e.motion.x, e.motion.y);
       break;
     case SDL_MOUSEBUTTONUP:
-      // A release always counts, even over the letterbox, so the pointer never stays stuck down.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-      world.QueuePointer({PointerEvent::Type::kRelease, 0, 0});
+      QueueFromWindow(world, PointerEvent::Type::kRelease, e.button.x, e.button.y);
       break;
     case SDL_FINGERDOWN: {
       if (finger_down_) break;
       int ww = 0, wh = 0;
       SDL_GetWindowSize(window_, &ww, &wh);
-      if (ToRoom(e.tfinger.x * ww, e.tfinger.y * wh, &rx, &ry)) {
+      const double rx = (e.tfinger.x * ww * pixel_ratio_x_ - offset_x_) / scale_;
+      const double ry = (e.tfinger.y * wh * pixel_ratio_y_ - offset_y_) / scale_;
+      // A finger put down in the surround is not the pointer: the next one may be.
+      if (const std::optional<PointerEvent> ev = PointerFromWindow(PointerEvent::Type::kPress, rx, ry)) {
         finger_down_ = true;
         finger_ = e.tfinger.fingerId;
-        world.QueuePointer({PointerEvent::Type::kPress, rx, ry});
+        world.QueuePointer(*ev);
       }
       break;
     }
@@ -352,13 +355,13 @@ bool DesktopBackend::Handle(World& world, const SDL_Event& e) {
       if (!finger_down_ || e.tfinger.fingerId != finger_) break;
       int ww = 0, wh = 0;
       SDL_GetWindowSize(window_, &ww, &wh);
-      if (ToRoom(e.tfinger.x * ww, e.tfinger.y * wh, &rx, &ry)) world.QueuePointer({PointerEvent::Type::kMove, rx, ry});
+      QueueFromWindow(world, PointerEvent::Type::kMove, e.tfinger.x * ww, e.tfinger.y * wh);
       break;
     }
     case SDL_FINGERUP:
       if (!finger_down_ || e.tfinger.fingerId != finger_) break;
       finger_down_ = false;
-      world.QueuePointer({PointerEvent::Type::kRelease, 0, 0});
+      QueueFromWindow(world, PointerEvent::Type::kRelease, 0, 0);
       break;
     default:
       break;

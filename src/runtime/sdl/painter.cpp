@@ -258,13 +258,25 @@ void Painter::QueuePrefetch() {
   std::lock_guard lock(fetcher_->mutex);
   fetcher_->jobs.clear();
   ++fetcher_->generation;
-  for (SpriteId id : prefetch_) {
-    if (id < 0 || id >= assets_.sprite_count()) continue;
+  auto queue = [&](SpriteId id) {
     const SpriteInfo& info = assets_.sprite(id);
     for (int f = 0; f < static_cast<int>(info.frames.size()); ++f) {
       const Look look = LookOf(id, f, 1, 1, 0);
       const std::string path = (fs::path(assets_.dir()) / info.frames[static_cast<size_t>(f)]).string();
       fetcher_->jobs.push_back({Key(look), path, &info, look, fetcher_->generation});
+    }
+  };
+  for (SpriteId id : prefetch_) {
+    if (id < 0 || id >= assets_.sprite_count()) continue;
+    queue(id);
+  }
+  // The pieces next to the view come after every picture of the rooms themselves.
+  if (surround_shown_) {
+    for (SpriteId id : prefetch_) {
+      if (id < 0 || id >= assets_.sprite_count()) continue;
+      for (const SpriteId piece : assets_.sprite(id).surround.piece) {
+        if (piece != kNoSprite) queue(piece);
+      }
     }
   }
   fetcher_->wake.notify_one();
@@ -336,10 +348,22 @@ void Painter::SetView(double scale, double offset_x, double offset_y) {
   scale_ = scale;
   offset_x_ = offset_x;
   offset_y_ = offset_y;
+  view_ = ToPixels(offset_x, offset_y, kViewWidth * scale, kViewHeight * scale);
   if (rescaled) QueuePrefetch();
 }
 
+void Painter::SetView(const WindowFit& fit) {
+  const Rect& v = fit.visible;
+  const bool shown = v.left < 0 || v.top < 0 || v.right > kViewWidth || v.bottom > kViewHeight;
+  const bool changed = shown != surround_shown_;
+  surround_shown_ = shown;
+  const double old_scale = scale_;
+  SetView(fit.scale, fit.offset_x, fit.offset_y);
+  if (changed && std::fabs(fit.scale - old_scale) <= 1e-9) QueuePrefetch();  // a new scale queued them already
+}
+
 void Painter::Clear(Color color) {
+  ClipToView(false);
   if (renderer_) {
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, 255);
     SDL_RenderClear(renderer_);
@@ -351,13 +375,23 @@ void Painter::Clear(Color color) {
 void Painter::Paint(const DrawList& list) {
   ++frame_;
   TakePrefetched();
+  if (renderer_) {
+    SDL_GetRendererOutputSize(renderer_, &out_w_, &out_h_);
+  } else if (target_) {
+    out_w_ = target_->w;
+    out_h_ = target_->h;
+  }
+  painting_ = true;
   for (const DrawCmd& d : list) {
+    ClipToView(!d.surround);
     switch (d.type) {
       case DrawCmd::Type::kSprite: DrawSprite(d.sprite); break;
       case DrawCmd::Type::kText: DrawText(d.text); break;
       case DrawCmd::Type::kRect: DrawRect(d.rect); break;
     }
   }
+  ClipToView(false);
+  painting_ = false;
   sprites_.Trim(frame_);
   texts_.Trim(frame_);
 }
@@ -407,6 +441,68 @@ void Painter::Fill(const SDL_Rect& r, Color color, double alpha) {
   } else if (target_) {
     ComposeFill(target_, r, color, Alpha(alpha));
   }
+}
+
+void Painter::ClipToView(bool on) {
+  if (on == clipped_) return;
+  clipped_ = on;
+  if (renderer_) {
+    SDL_RenderSetClipRect(renderer_, on ? &view_ : nullptr);
+  } else if (target_) {
+    SDL_SetClipRect(target_, on ? &view_ : nullptr);
+  }
+}
+
+// The pieces of a picture's surround round where it was drawn (`base`, output pixels), each drawn only
+// where the output shows it, so a window of the view's own shape rasterises none of them.
+void Painter::DrawSurround(const SpriteInfo& info, const SpriteCmd& cmd, const SDL_Rect& base) {
+  const bool was_clipped = clipped_;
+  ClipToView(false);
+  const Surround& s = info.surround;
+  constexpr int kMostRepeats = 64;
+  for (int side = 0; side < 4; ++side) {
+    const bool across = side == Surround::kLeft || side == Surround::kRight;
+    const bool before = side == Surround::kLeft || side == Surround::kTop;
+    // How far the pieces reach from the picture's edge, in output pixels.
+    int reach = 0;
+    if (const SpriteId p = s.piece[side]; p != kNoSprite && !assets_.sprite(p).frames.empty()) {
+      const int repeats = s.beyond[side].set ? 1 : kMostRepeats;
+      for (int k = 0; k < repeats; ++k) {
+        const bool mirrored = k % 2 == 1;
+        const Look look = LookOf(p, cmd.frame, across && mirrored ? -cmd.xscale : cmd.xscale,
+                                 !across && mirrored ? -cmd.yscale : cmd.yscale, 0);
+        const int size = across ? look.w : look.h;
+        SDL_Rect at = base;
+        if (across) {
+          at.w = look.w;
+          at.x = before ? base.x - reach - size : base.x + base.w + reach;
+        } else {
+          at.h = look.h;
+          at.y = before ? base.y - reach - size : base.y + base.h + reach;
+        }
+        reach += size;
+        const bool shown = at.x < out_w_ && at.y < out_h_ && at.x + at.w > 0 && at.y + at.h > 0;
+        if (shown) {
+          if (const RasterCache::Entry* e = SpriteRaster(look)) {
+            Put(*e, at.x, at.y, cmd.alpha, cmd.tint, cmd.additive);
+          }
+        }
+        const bool past_edge = across ? (before ? at.x <= 0 : at.x + at.w >= out_w_) : (before ? at.y <= 0 : at.y + at.h >= out_h_);
+        if (past_edge || size <= 0) break;
+      }
+    }
+    if (!s.beyond[side].set) continue;
+    SDL_Rect rest = base;
+    if (across) {
+      rest.x = before ? 0 : base.x + base.w + reach;
+      rest.w = before ? base.x - reach : out_w_ - rest.x;
+    } else {
+      rest.y = before ? 0 : base.y + base.h + reach;
+      rest.h = before ? base.y - reach : out_h_ - rest.y;
+    }
+    if (rest.w > 0 && rest.h > 0) Fill(rest, s.beyond[side].color, s.beyond[side].alpha * cmd.alpha);
+  }
+  ClipToView(was_clipped);
 }
 
 std::string Painter::Key(const Look& look) {
@@ -500,6 +596,11 @@ void Painter::DrawSprite(const SpriteCmd& cmd) {
   const int x = static_cast<int>(std::lround(sx - raster->pivot_x)), y = static_cast<int>(std::lround(sy - raster->pivot_y));
   const double clockwise = renderer_ ? std::fmod(std::fmod(-cmd.angle, 360) + 360, 360) : 0;
   Put(*raster, x, y, cmd.alpha, cmd.tint, cmd.additive, clockwise, raster->pivot_x, raster->pivot_y);
+  // A picture goes on into the surround only as it stands: unturned and unmirrored.
+  const SpriteInfo& info = assets_.sprite(cmd.sprite);
+  if (painting_ && info.surround.any() && cmd.angle == 0 && cmd.xscale > 0 && cmd.yscale > 0) {
+    DrawSurround(info, cmd, SDL_Rect{x, y, raster->w, raster->h});
+  }
 }
 
 TTF_Font* Painter::Font(const std::string& name, int pixel_size) {
@@ -604,6 +705,12 @@ void Painter::DrawText(const TextCmd& cmd) {
 }
 
 void Painter::DrawRect(const RectCmd& cmd) {
+  if (cmd.whole_window) {
+    int w = target_ ? target_->w : 0, h = target_ ? target_->h : 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Fill(SDL_Rect{0, 0, w, h}, cmd.color, cmd.alpha);
+    return;
+  }
   const SDL_Rect r = ToPixels(offset_x_ + cmd.rect.left * scale_, offset_y_ + cmd.rect.top * scale_,
                               (cmd.rect.right - cmd.rect.left) * scale_, (cmd.rect.bottom - cmd.rect.top) * scale_);
   if (cmd.filled) {
@@ -633,11 +740,18 @@ PngWriter::~PngWriter() {
   if (canvas_) SDL_FreeSurface(canvas_);
 }
 
-bool PngWriter::Write(const DrawList& list, const std::string& path) {
+bool PngWriter::Write(const DrawList& list, const std::string& path, int w, int h) {
+  if (w <= 0 || h <= 0) return false;
+  if (canvas_ && (canvas_->w != w || canvas_->h != h)) {
+    SDL_FreeSurface(canvas_);
+    canvas_ = nullptr;
+  }
   if (!canvas_) {
-    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, kViewWidth, kViewHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!canvas_) return false;
-    painter_ = std::make_unique<Painter>(canvas_, assets_);
+    if (!painter_) painter_ = std::make_unique<Painter>(canvas_, assets_);
+    painter_->SetTarget(canvas_);
+    painter_->SetView(FitWindow(w, h));
   }
   painter_->Clear(kBlack);
   painter_->Paint(list);

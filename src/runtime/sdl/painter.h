@@ -14,6 +14,8 @@
 
 #include "runtime/assets.h"
 #include "runtime/draw_list.h"
+#include "runtime/view.h"
+#include "runtime/window_fit.h"
 
 namespace rt {
 
@@ -67,8 +69,12 @@ class Painter {
   void SetTarget(SDL_Surface* target) { target_ = target; }
   // Room pixel (x, y) lands on output pixel (offset_x + x * scale, offset_y + y * scale).
   void SetView(double scale, double offset_x, double offset_y);
+  // The same for a window of that fit; where it shows a surround, the pictures ahead include their pieces.
+  void SetView(const WindowFit& fit);
   void Clear(Color color);
-  // One frame: draws the list, then trims the caches.
+  // One frame: draws the list, then trims the caches. What is played is cut at the view's edges; the
+  // surround of the window shows the pictures that go on beyond them (their Surround) and what is meant
+  // for the whole window.
   void Paint(const DrawList& list);
   void DrawSprite(const SpriteCmd& cmd);
   void DrawText(const TextCmd& cmd);
@@ -102,6 +108,8 @@ class Painter {
   void Put(const RasterCache::Entry& e, int x, int y, double alpha, Color tint, bool additive,
            double clockwise = 0, double pivot_x = 0, double pivot_y = 0);
   void Fill(const SDL_Rect& r, Color color, double alpha);
+  void ClipToView(bool on);
+  void DrawSurround(const SpriteInfo& info, const SpriteCmd& cmd, const SDL_Rect& base);
   void QueuePrefetch();
   void TakePrefetched();
   TTF_Font* Font(const std::string& name, int pixel_size);
@@ -112,6 +120,11 @@ class Painter {
   SDL_Surface* target_ = nullptr;
   const Assets& assets_;
   double scale_ = 1, offset_x_ = 0, offset_y_ = 0;
+  SDL_Rect view_{0, 0, 960, 540};  // the view in output pixels
+  int out_w_ = 0, out_h_ = 0;      // the output, while a frame is painted
+  bool painting_ = false;          // only a frame's pictures go on into the surround, not the contact sheet's
+  bool clipped_ = false;
+  bool surround_shown_ = false;    // the window is of another shape than the view
   std::uint64_t frame_ = 0;
   RasterCache sprites_;
   RasterCache texts_;
@@ -124,14 +137,14 @@ class Painter {
   std::unique_ptr<Fetcher> fetcher_;  // last: its thread stops before anything above goes
 };
 
-// Draws lists into 960x540 PNGs on the CPU. One canvas and one painter serve a whole run, so a picture is
-// rasterised once however many screenshots show it.
+// Draws lists into PNGs on the CPU, each as a window of its size shows it (960x540 unless told). One canvas
+// and one painter serve a run of one size, so a picture is rasterised once however many screenshots show it.
 class PngWriter {
  public:
   explicit PngWriter(const Assets& assets);
   ~PngWriter();
   // False when the file cannot be written.
-  bool Write(const DrawList& list, const std::string& path);
+  bool Write(const DrawList& list, const std::string& path, int w = kViewWidth, int h = kViewHeight);
 
  private:
   const Assets& assets_;

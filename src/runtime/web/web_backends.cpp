@@ -94,7 +94,8 @@ void CanvasBackend::Paint(const DrawList& list) {
   fm_end();
 }
 
-bool CanvasBackend::Screenshot(const DrawList& list, const std::string& path) {
+// The page keeps the picture as its canvas shows it, whatever size was asked.
+bool CanvasBackend::Screenshot(const DrawList& list, const std::string& path, int, int) {
   Paint(list);
   fm_keep_picture(path.c_str());
   return true;

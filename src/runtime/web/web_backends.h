@@ -22,7 +22,7 @@ class CanvasBackend : public Backend, public Platform {
   bool Pump(World&) override { return true; }
   void Present(const World& world) override { Paint(world.last_draw()); }
   // The page keeps the picture (window.frogmine.screenshots), as it has no folder to write it to.
-  bool Screenshot(const DrawList& list, const std::string& path) override;
+  bool Screenshot(const DrawList& list, const std::string& path, int w, int h) override;
   void KeepScreenOn() override;  // the page takes a wake lock, again each time it is shown
   void Paint(const DrawList& list);
   // One line along the top of the view until it is replaced (a save that failed).
