@@ -1,14 +1,16 @@
-// Painting the busiest main field on the CPU, as on machines without a GPU: time per drawn frame at the
-// window sizes of a laptop and a full-HD screen, and the pictures and texts it keeps.
+// Painting the busiest main field and the busiest fight on the CPU, as on machines without a GPU: time per
+// drawn frame at the window sizes of a laptop and a full-HD screen, and the pictures and texts it keeps.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <vector>
 
 #include "brief.h"
 #include "busy_field.h"
+#include "combat/enemy.h"
 #include "runtime/sdl/painter.h"
 #include "runtime/view.h"
 
@@ -18,23 +20,27 @@ using namespace frog;
 
 constexpr int kWarmUp = 90;
 
-void BM_PaintBusyField(benchmark::State& state) {
+// Paints the field's frames at a window of `width` (16:9) after `warm_up` frames, the last 90 of them
+// painted too; `between` runs after every frame of the game, untimed.
+void PaintFrames(benchmark::State& state, bench::BusyField& field, int warm_up, const std::function<void(int)>& between) {
   const int width = static_cast<int>(state.range(0)), height = width * 9 / 16;
-  bench::BusyField field;
   rt::World& world = field.world;
 
   // The layout of a window's pixels on a 24-bit X display.
   SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   std::vector<double> micros;
+  int frame = 0;
   {
     rt::Painter painter(target, field.assets);
     painter.SetView(static_cast<double>(width) / rt::kViewWidth, 0, 0);
-    for (int i = 0; i < kWarmUp; ++i) {
+    for (; frame < warm_up; ++frame) {
       world.RunFrame();
-      painter.Paint(world.last_draw());
+      between(frame);
+      if (frame + kWarmUp >= warm_up) painter.Paint(world.last_draw());
     }
     for (auto _ : state) {
       world.RunFrame();
+      between(frame++);
       const auto start = std::chrono::steady_clock::now();
       painter.Clear(rt::kBlack);
       painter.Paint(world.last_draw());
@@ -46,8 +52,37 @@ void BM_PaintBusyField(benchmark::State& state) {
   SDL_FreeSurface(target);
   std::sort(micros.begin(), micros.end());
   state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["p99_us"] = micros[micros.size() * 99 / 100];
   state.counters["worst_us"] = micros.back();
 }
+
+void BM_PaintBusyField(benchmark::State& state) {
+  bench::BusyField field;
+  PaintFrames(state, field, kWarmUp, [](int) {});
+}
 BENCHMARK(BM_PaintBusyField)->Arg(960)->Arg(1920)->Iterations(frog::bench::Brief(300))->Unit(benchmark::kMillisecond);
+
+// The busiest fight of bench_field.cpp: a top-level wave, six bosses at the mine that never die, stones and
+// flames falling, arrows fired every frame.
+void BM_PaintBusiestFight(benchmark::State& state) {
+  bench::BusyField field(13, 9);
+  rt::World& world = field.world;
+  rt::Random& r = world.random();
+  world.Create(kind::ob_manychoicesys, 0, 0);
+  PaintFrames(state, field, 600, [&](int frame) {
+    for (rt::Instance* boss : world.List(kind::ob_anyboss)) static_cast<combat::Enemy*>(boss)->health1 = 1e9;
+    while (world.Count(kind::ob_anyboss) < 6) {
+      rt::Instance* boss = world.Create(kind::ob_warrior2, field.mine.right - 20, r.Real(380, 440));
+      static_cast<combat::Enemy*>(boss)->health1 = 1e9;
+    }
+    if (frame % 60 == 0) {
+      for (int i = 0; i < 30; ++i) world.Create(kind::ob_stone, r.Real(390, 960), r.Real(-500, 0));
+      for (int i = 0; i < 6; ++i) world.Create(kind::ob_skillfire, r.Real(480, 960), r.Real(-300, 0));
+    }
+    for (int i = 0; i < 6; ++i) world.Create(kind::ob_skill, r.Real(130, 350), r.Real(200, 500));
+    gs.manysecond = 59;
+  });
+}
+BENCHMARK(BM_PaintBusiestFight)->Arg(960)->Arg(1920)->Iterations(frog::bench::Brief(300))->Unit(benchmark::kMillisecond);
 
 }  // namespace
