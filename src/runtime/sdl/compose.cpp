@@ -76,17 +76,57 @@ bool Composable(const SDL_Surface* target) {
   return f->BytesPerPixel == 4 && f->Rmask == 0x00ff0000u && f->Gmask == 0x0000ff00u && f->Bmask == 0x000000ffu;
 }
 
+Coverage CoverageOf(const SDL_Surface* picture) {
+  Coverage c;
+  const int w = std::min(picture->w, 0xffff), h = picture->h;
+  c.rows.assign(static_cast<size_t>(std::max(h, 0)), {0, 0});
+  c.top = h;
+  c.opaque = true;
+  for (int y = 0; y < h; ++y) {
+    const Uint32* row = Row(picture, y);
+    int first = 0, last = w;
+    while (first < w && (row[first] >> 24) == 0) ++first;
+    while (last > first && (row[last - 1] >> 24) == 0) --last;
+    if (c.opaque) {
+      for (int x = 0; x < picture->w; ++x) {
+        if ((row[x] >> 24) != 0xff) {
+          c.opaque = false;
+          break;
+        }
+      }
+    }
+    if (first == last) continue;
+    c.rows[static_cast<size_t>(y)] = {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(last)};
+    c.top = std::min(c.top, y);
+    c.bottom = y + 1;
+  }
+  if (c.bottom == 0) c.top = 0;
+  if (picture->w > 0xffff) c.opaque = false;
+  return c;
+}
+
 void ComposePicture(const SDL_Surface* picture, SDL_Surface* target, int x, int y, Uint8 alpha, Color tint,
-                    Mix mix) {
+                    Mix mix, const Coverage* coverage) {
   if (alpha == 0) return;
-  const Span span = Clip(target, x, y, picture->w, picture->h);
+  // What is clear changes nothing but where the picture replaces what is there.
+  const bool skip_clear = coverage && mix != Mix::kNone && static_cast<int>(coverage->rows.size()) == picture->h &&
+                          picture->w <= 0xffff;
+  const int top = skip_clear ? coverage->top : 0, bottom = skip_clear ? coverage->bottom : picture->h;
+  Span span = Clip(target, x, y + top, picture->w, bottom - top);
   if (span.empty()) return;
   Locked lock(target);
   const bool plain = alpha == 255 && tint == kWhite;
-  const int n = span.x1 - span.x0;
   for (int ty = span.y0; ty < span.y1; ++ty) {
-    const Uint32* src = Row(picture, ty - y) + (span.x0 - x);
-    Uint32* dst = Row(target, ty) + span.x0;
+    int x0 = span.x0, x1 = span.x1;
+    if (skip_clear) {
+      const auto [first, last] = coverage->rows[static_cast<size_t>(ty - y)];
+      x0 = std::max(x0, x + first);
+      x1 = std::min(x1, x + last);
+      if (x0 >= x1) continue;
+    }
+    const int n = x1 - x0;
+    const Uint32* src = Row(picture, ty - y) + (x0 - x);
+    Uint32* dst = Row(target, ty) + x0;
     if (plain && mix == Mix::kNone) {
       std::memcpy(dst, src, static_cast<size_t>(n) * 4);
       continue;

@@ -67,16 +67,6 @@ void Mirror(SDL_Surface* s, bool flip_x, bool flip_y) {
   }
 }
 
-bool Opaque(SDL_Surface* s) {
-  for (int y = 0; y < s->h; ++y) {
-    const Uint32* row = Pixels(s, y);
-    for (int x = 0; x < s->w; ++x) {
-      if ((row[x] >> 24) != 0xff) return false;
-    }
-  }
-  return true;
-}
-
 // The picture turned clockwise about (pivot_x, pivot_y), sampled between pixels with alpha-weighted colours
 // so that edges stay clean; the pivot comes back as its place in the turned picture.
 SDL_Surface* Turned(SDL_Surface* src, double degrees, double* pivot_x, double* pivot_y) {
@@ -400,14 +390,17 @@ RasterCache::Entry Painter::Keep(SDL_Surface* argb) {
   RasterCache::Entry e;
   e.w = argb->w;
   e.h = argb->h;
-  e.opaque = Opaque(argb);
+  e.coverage = CoverageOf(argb);
+  e.opaque = e.coverage.opaque;
   e.bytes = static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h) * 4;
   if (renderer_) {
+    e.coverage = Coverage{};  // a GPU blends the whole picture
     e.tex = SDL_CreateTextureFromSurface(renderer_, argb);
     SDL_FreeSurface(argb);
     if (e.tex) SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
   } else {
     e.pixels = argb;
+    e.bytes += e.coverage.bytes();
   }
   return e;
 }
@@ -417,7 +410,8 @@ void Painter::Put(const RasterCache::Entry& e, int x, int y, double alpha, Color
                   double clockwise, double pivot_x, double pivot_y) {
   const bool plain = e.opaque && alpha >= 1 && !additive && clockwise == 0;
   if (e.pixels && target_) {
-    ComposePicture(e.pixels, target_, x, y, Alpha(alpha), tint, plain ? Mix::kNone : additive ? Mix::kAdd : Mix::kBlend);
+    ComposePicture(e.pixels, target_, x, y, Alpha(alpha), tint, plain ? Mix::kNone : additive ? Mix::kAdd : Mix::kBlend,
+                   &e.coverage);
     return;
   }
   if (!e.tex) return;

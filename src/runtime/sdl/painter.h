@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "runtime/assets.h"
+#include "runtime/sdl/compose.h"
 #include "runtime/draw_list.h"
 #include "runtime/view.h"
 #include "runtime/window_fit.h"
@@ -32,6 +33,7 @@ class RasterCache {
     int dy = 0;                      // a fitted text is drawn this much lower, to keep its middle line
     double pivot_x = 0, pivot_y = 0; // where a picture's origin lies in it
     bool opaque = false;             // no pixel lets anything through: copied without blending
+    Coverage coverage;               // on the CPU, where the picture is not clear
     std::size_t bytes = 0;
     std::uint64_t used = 0;          // the frame that drew it last
     std::uint32_t frames = 0;        // in how many frames it was drawn
