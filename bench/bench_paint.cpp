@@ -21,7 +21,7 @@ using namespace frog;
 constexpr int kWarmUp = 90;
 
 // Paints the field's frames at a window of `width` (16:9) after `warm_up` frames, the last 90 of them
-// painted too; `between` runs after every frame of the game, untimed.
+// (one in a brief run) painted too; `between` runs after every frame of the game, untimed.
 void PaintFrames(benchmark::State& state, bench::BusyField& field, int warm_up, const std::function<void(int)>& between) {
   const int width = static_cast<int>(state.range(0)), height = width * 9 / 16;
   rt::World& world = field.world;
@@ -36,7 +36,7 @@ void PaintFrames(benchmark::State& state, bench::BusyField& field, int warm_up, 
     for (; frame < warm_up; ++frame) {
       world.RunFrame();
       between(frame);
-      if (frame + kWarmUp >= warm_up) painter.Paint(world.last_draw());
+      if (frame + bench::Brief(kWarmUp) >= warm_up) painter.Paint(world.last_draw());
     }
     for (auto _ : state) {
       world.RunFrame();
