@@ -375,6 +375,27 @@ TEST_F(RuntimeTest, MoveTowardsSetsMotionOnceAndGravityAccumulates) {
   EXPECT_DOUBLE_EQ(a->y, 9 + 10);  // past the point, gravity added before each move
 }
 
+TEST_F(RuntimeTest, MotionByDirectionIsExactOnRightAnglesAndRoundTrips) {
+  Logger* a = Make(kA, 0, 0);
+  struct Case {
+    double direction, hspeed, vspeed;
+  } exact[] = {{0, 4, 0}, {90, 0, -4}, {180, -4, 0}, {270, 0, 4}, {360, 4, 0}, {-90, 0, 4}, {450, 0, -4}};
+  for (const Case& c : exact) {
+    a->SetMotion(4, c.direction);
+    EXPECT_EQ(a->hspeed, c.hspeed) << c.direction;
+    EXPECT_EQ(a->vspeed, c.vspeed) << c.direction;
+    EXPECT_EQ(a->speed(), 4) << c.direction;
+  }
+  for (double d : {0.0, 1.0, 30.0, 45.0, 135.5, 200.0, 315.0, 359.9}) {
+    a->SetMotion(2.5, d);
+    EXPECT_NEAR(a->direction(), d, 1e-12) << d;
+    EXPECT_NEAR(a->speed(), 2.5, 1e-15) << d;
+    a->SetSpeed(7);  // keeps the direction
+    EXPECT_NEAR(a->direction(), d, 1e-12) << d;
+    EXPECT_NEAR(a->speed(), 7, 1e-14) << d;
+  }
+}
+
 // ---- the driver
 
 class NoHooks : public GameHooks {

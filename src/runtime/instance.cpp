@@ -3,38 +3,34 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "runtime/check.h"
+#include "runtime/det_math.h"
 #include "runtime/world.h"
 
 namespace rt {
 
-namespace {
-constexpr double kDegToRad = std::numbers::pi / 180.0;
-}
-
 void Instance::Destroy() { world_->Kill(*this, true); }
 void Instance::Remove() { world_->Kill(*this, false); }
 
-double Instance::speed() const { return std::hypot(hspeed, vspeed); }
+double Instance::speed() const { return Hypot(hspeed, vspeed); }
 
 double Instance::direction() const {
   if (hspeed == 0 && vspeed == 0) return 0;
-  double d = std::atan2(-vspeed, hspeed) / kDegToRad;
+  double d = Atan2Deg(-vspeed, hspeed);
   return d < 0 ? d + 360 : d;
 }
 
 void Instance::SetMotion(double new_speed, double new_direction) {
-  hspeed = new_speed * std::cos(new_direction * kDegToRad);
-  vspeed = -new_speed * std::sin(new_direction * kDegToRad);
+  hspeed = new_speed * CosDeg(new_direction);
+  vspeed = -new_speed * SinDeg(new_direction);
 }
 
 void Instance::SetSpeed(double new_speed) { SetMotion(new_speed, direction()); }
 
 void Instance::MoveTowards(double px, double py, double new_speed) {
   const double dx = px - x, dy = py - y;
-  const double len = std::hypot(dx, dy);
+  const double len = Hypot(dx, dy);
   if (len == 0) {
     hspeed = vspeed = 0;
     return;
@@ -100,7 +96,7 @@ Rect Instance::Box() const {
     return Rect{x + std::min(l, r), y + std::min(t, b), x + std::max(l, r), y + std::max(t, b)};
   }
   // Counter-clockwise on screen with y pointing down.
-  const double c = std::cos(angle * kDegToRad), sn = std::sin(angle * kDegToRad);
+  const double c = CosDeg(angle), sn = SinDeg(angle);
   Rect out{1e300, 1e300, -1e300, -1e300};
   for (double px : {l, r}) {
     for (double py : {t, b}) {

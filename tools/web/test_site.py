@@ -16,10 +16,9 @@ from selenium.webdriver.chrome.service import Service
 URL, NATIVE, SCRIPTS, SHOTS = sys.argv[1:5]
 DEVICES = [('phone', 844, 390, 3), ('tablet', 1180, 820, 2)]
 ROOMS = ['r_title', 'r_korea', 'r_store', 'trade', 'book', 'google', 'set']
-# Scripts that must give the native run's bytes. combat.txt is run and said, not yet held to it: the
-# browser's sin, cos, atan2 and hypot round a few results one unit otherwise than the desktop's C library.
-PARITY = ['buy-and-rooms.txt', 'odd-values.txt', 'replay.txt']
-REPORTED = ['combat.txt']
+# Scripts that must give the native run's bytes. The fight's motion uses the game's own sin, cos, atan2 and
+# hypot (not the C library's, which differ in the last digit between the desktop and the browser).
+PARITY = ['buy-and-rooms.txt', 'odd-values.txt', 'replay.txt', 'combat.txt']
 failures = []
 
 
@@ -185,7 +184,7 @@ def parity():
     with tempfile.TemporaryDirectory() as profile:
         d = browser(profile)
         try:
-            for script in PARITY + REPORTED:
+            for script in PARITY:
                 for seed in (1, 7):
                     with tempfile.TemporaryDirectory() as saves:
                         native = subprocess.run([NATIVE, '--headless', '--seed', str(seed), '--save-dir', saves,
@@ -194,11 +193,7 @@ def parity():
                     done = wait(d, 'return document.body.dataset.driver || null', 120)
                     web = d.execute_script("return document.getElementById('driver-out').textContent").encode()
                     same = done == 'done' and web == native
-                    if script in PARITY:
-                        check(same, f'parity: {script} seed {seed} ({len(native)} bytes)')
-                    else:
-                        print(f"     parity: {script} seed {seed}: {'the same' if same else 'differs'}"
-                              f' ({len(native)} bytes native, {len(web)} in the page)')
+                    check(same, f'parity: {script} seed {seed} ({len(native)} bytes native, {len(web)} in the page)')
             d.get(f'{URL}index.html?script=scripts/no-such-script.txt')
             check(wait(d, 'return document.body.dataset.driver || null') == 'error', 'a script that cannot be read is an error')
         finally:
