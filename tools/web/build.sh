@@ -5,17 +5,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 out="$(realpath -m "${1:-$root/build-web}")"
-packages=(emscripten nodejs cmake nlohmann-json3-dev fonts-nanum fonts-nanum-extra python3)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  sudo_cmd=()
-  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+"$root/tools/install_deps.sh" emscripten nodejs cmake nlohmann-json3-dev fonts-nanum fonts-nanum-extra python3
 
 # Debian's emscripten finds its JavaScript optimiser's parser only here; its cache is the system's, frozen.
 export NODE_PATH=/usr/share/nodejs
