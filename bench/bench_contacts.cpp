@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "brief.h"
+#include "busiest_fight.h"
 #include "busy_field.h"
 #include "combat/enemy.h"
 
@@ -40,17 +41,7 @@ void BM_ContactsInTheBusiestFight(benchmark::State& state) {
       for (int k = 1; k < times; ++k) world.Create(m->kind(), r.Real(910, 940), r.Real(330, 455));
     }
     for (rt::Instance* m : world.List(kind::ob_anymonster)) newest = std::max(newest, m->id());
-    for (rt::Instance* boss : world.List(kind::ob_anyboss)) static_cast<combat::Enemy*>(boss)->health1 = 1e9;
-    while (world.Count(kind::ob_anyboss) < 6 * times) {
-      rt::Instance* boss = world.Create(kind::ob_warrior2, field.mine.right - 20, r.Real(380, 440));
-      static_cast<combat::Enemy*>(boss)->health1 = 1e9;
-    }
-    if (frame % 60 == 0) {
-      for (int i = 0; i < 30 * times; ++i) world.Create(kind::ob_stone, r.Real(390, 960), r.Real(-500, 0));
-      for (int i = 0; i < 6 * times; ++i) world.Create(kind::ob_skillfire, r.Real(480, 960), r.Real(-300, 0));
-    }
-    for (int i = 0; i < 6 * times; ++i) world.Create(kind::ob_skill, r.Real(130, 350), r.Real(200, 500));
-    gs.manysecond = 59;  // the wave never ends
+    bench::FeedBusiestFight(world, field.mine, frame, times);
     ++frame;
   };
   for (int i = 0; i < bench::Brief(600); ++i) step();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "brief.h"
+#include "busiest_fight.h"
 #include "busy_field.h"
 #include "combat/enemy.h"
 
@@ -54,21 +55,9 @@ void BM_FieldInTheBusiestFight(benchmark::State& state) {
   const int times = static_cast<int>(state.range(0));
   BusyField field(13, 9);
   rt::World& world = field.world;
-  rt::Random& r = world.random();
   world.Create(kind::ob_manychoicesys, 0, 0);
   field.Measure(state, 600, [&](int frame) {
-    // Bosses never die here: they stand at the mine and strike it.
-    for (rt::Instance* boss : world.List(kind::ob_anyboss)) static_cast<combat::Enemy*>(boss)->health1 = 1e9;
-    while (world.Count(kind::ob_anyboss) < 6 * times) {
-      rt::Instance* boss = world.Create(kind::ob_warrior2, field.mine.right - 20, r.Real(380, 440));
-      static_cast<combat::Enemy*>(boss)->health1 = 1e9;
-    }
-    if (frame % 60 == 0) {
-      for (int i = 0; i < 30 * times; ++i) world.Create(kind::ob_stone, r.Real(390, 960), r.Real(-500, 0));
-      for (int i = 0; i < 6 * times; ++i) world.Create(kind::ob_skillfire, r.Real(480, 960), r.Real(-300, 0));
-    }
-    for (int i = 0; i < 6 * times; ++i) world.Create(kind::ob_skill, r.Real(130, 350), r.Real(200, 500));
-    gs.manysecond = 59;
+    bench::FeedBusiestFight(world, field.mine, frame, times);
   });
 }
 BENCHMARK(BM_FieldInTheBusiestFight)->Arg(1)->Arg(2)->Arg(4)->Iterations(bench::Brief(3000))->Unit(benchmark::kMicrosecond);

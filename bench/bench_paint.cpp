@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "brief.h"
+#include "busiest_fight.h"
 #include "busy_field.h"
 #include "combat/enemy.h"
 #include "runtime/sdl/painter.h"
@@ -67,20 +68,9 @@ BENCHMARK(BM_PaintBusyField)->Arg(960)->Arg(1920)->Iterations(frog::bench::Brief
 void BM_PaintBusiestFight(benchmark::State& state) {
   bench::BusyField field(13, 9);
   rt::World& world = field.world;
-  rt::Random& r = world.random();
   world.Create(kind::ob_manychoicesys, 0, 0);
   PaintFrames(state, field, 600, [&](int frame) {
-    for (rt::Instance* boss : world.List(kind::ob_anyboss)) static_cast<combat::Enemy*>(boss)->health1 = 1e9;
-    while (world.Count(kind::ob_anyboss) < 6) {
-      rt::Instance* boss = world.Create(kind::ob_warrior2, field.mine.right - 20, r.Real(380, 440));
-      static_cast<combat::Enemy*>(boss)->health1 = 1e9;
-    }
-    if (frame % 60 == 0) {
-      for (int i = 0; i < 30; ++i) world.Create(kind::ob_stone, r.Real(390, 960), r.Real(-500, 0));
-      for (int i = 0; i < 6; ++i) world.Create(kind::ob_skillfire, r.Real(480, 960), r.Real(-300, 0));
-    }
-    for (int i = 0; i < 6; ++i) world.Create(kind::ob_skill, r.Real(130, 350), r.Real(200, 500));
-    gs.manysecond = 59;
+    bench::FeedBusiestFight(world, field.mine, frame);
   });
 }
 BENCHMARK(BM_PaintBusiestFight)->Arg(960)->Arg(1920)->Iterations(frog::bench::Brief(300))->Unit(benchmark::kMillisecond);

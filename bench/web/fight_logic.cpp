@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "../busiest_fight.h"
 #include "combat/enemy.h"
 #include "common/kinds.h"
 #include "common/room_ids.h"
@@ -43,21 +44,8 @@ int main(int argc, char** argv) {
   }
   const rt::Rect mine = world.First(kind::ob_mine)->Box();
   world.QueuePointer({rt::PointerEvent::Type::kPress, mine.CentreX(), mine.CentreY()});
-  rt::Random& r = world.random();
   world.Create(kind::ob_manychoicesys, 0, 0);
-  auto between = [&](int frame) {
-    for (rt::Instance* boss : world.List(kind::ob_anyboss)) static_cast<combat::Enemy*>(boss)->health1 = 1e9;
-    while (world.Count(kind::ob_anyboss) < 6) {
-      rt::Instance* boss = world.Create(kind::ob_warrior2, mine.right - 20, r.Real(380, 440));
-      static_cast<combat::Enemy*>(boss)->health1 = 1e9;
-    }
-    if (frame % 60 == 0) {
-      for (int i = 0; i < 30; ++i) world.Create(kind::ob_stone, r.Real(390, 960), r.Real(-500, 0));
-      for (int i = 0; i < 6; ++i) world.Create(kind::ob_skillfire, r.Real(480, 960), r.Real(-300, 0));
-    }
-    for (int i = 0; i < 6; ++i) world.Create(kind::ob_skill, r.Real(130, 350), r.Real(200, 500));
-    gs.manysecond = 59;
-  };
+  auto between = [&](int frame) { bench::FeedBusiestFight(world, mine, frame); };
   constexpr int kWarmUp = 600;
   for (int i = 0; i < kWarmUp; ++i) {
     world.RunFrame();
