@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace rt {
 
 namespace {
@@ -105,6 +109,80 @@ Coverage CoverageOf(const SDL_Surface* picture) {
   return c;
 }
 
+#if defined(__SSE2__)
+// Four pixels at a time, two to a register with a 16-bit lane per channel. The results are those of the
+// one-pixel functions above, bit for bit: each channel becomes (d * (256 - a1) + s * a1) >> 8, which is
+// what Over's packed arithmetic computes, and a source alpha of 255 in that formula gives the opacity.
+namespace simd {
+
+inline __m128i Div255(__m128i x) {  // 16-bit lanes holding products of two bytes
+  x = _mm_add_epi16(x, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+inline __m128i AlphaOfEach(__m128i px16) {  // each pixel's alpha lane into all four of its lanes
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px16, 0xff), 0xff);
+}
+
+// Two pixels: s (its alpha lane the opacity) over d, both in 16-bit lanes.
+inline __m128i Over2(__m128i d, __m128i s) {
+  const __m128i a = AlphaOfEach(s);
+  const __m128i a1 = _mm_add_epi16(a, _mm_srli_epi16(a, 7));
+  const __m128i opaque_alpha = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  s = _mm_or_si128(_mm_andnot_si128(_mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0), s), opaque_alpha);
+  const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(256), a1);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(d, keep), _mm_mullo_epi16(s, a1)), 8);
+}
+
+// What is added for two pixels: each colour times the pixel's opacity; the alpha lane adds nothing.
+inline __m128i Added2(__m128i s) {
+  const __m128i a = AlphaOfEach(s);
+  const __m128i colour = _mm_and_si128(s, _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1));
+  return Div255(_mm_mullo_epi16(colour, a));
+}
+
+// A row of n pixels. `scale` (16-bit lanes: blue, green, red tint and the alpha, twice) multiplies the
+// picture first, unless `plain`.
+void Row(const Uint32* src, Uint32* dst, int n, bool plain, __m128i scale, Mix mix) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alpha_bits = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i alpha = _mm_and_si128(s, alpha_bits);
+    const int clear = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero));
+    if (clear == 0xffff) continue;
+    if (plain && mix == Mix::kBlend && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alpha_bits)) == 0xffff) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+      continue;
+    }
+    __m128i lo = _mm_unpacklo_epi8(s, zero), hi = _mm_unpackhi_epi8(s, zero);
+    if (!plain) {
+      lo = Div255(_mm_mullo_epi16(lo, scale));
+      hi = Div255(_mm_mullo_epi16(hi, scale));
+    }
+    __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+    const __m128i d = _mm_loadu_si128(out);
+    if (mix == Mix::kAdd) {
+      _mm_storeu_si128(out, _mm_adds_epu8(d, _mm_packus_epi16(Added2(lo), Added2(hi))));
+    } else {
+      const __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+      _mm_storeu_si128(out, _mm_packus_epi16(Over2(dlo, lo), Over2(dhi, hi)));
+    }
+  }
+  for (; i < n; ++i) {
+    __m128i s = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(src[i])), zero);
+    if (!plain) s = Div255(_mm_mullo_epi16(s, scale));
+    const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst[i])), zero);
+    const __m128i r = mix == Mix::kAdd ? _mm_adds_epu8(_mm_packus_epi16(d, zero), _mm_packus_epi16(Added2(s), zero))
+                                       : _mm_packus_epi16(Over2(d, s), zero);
+    dst[i] = static_cast<Uint32>(_mm_cvtsi128_si32(r));
+  }
+}
+
+}  // namespace simd
+#endif
+
 void ComposePicture(const SDL_Surface* picture, SDL_Surface* target, int x, int y, Uint8 alpha, Color tint,
                     Mix mix, const Coverage* coverage) {
   if (alpha == 0) return;
@@ -116,6 +194,9 @@ void ComposePicture(const SDL_Surface* picture, SDL_Surface* target, int x, int 
   if (span.empty()) return;
   Locked lock(target);
   const bool plain = alpha == 255 && tint == kWhite;
+#if defined(__SSE2__)
+  const __m128i scale = _mm_set_epi16(alpha, tint.r, tint.g, tint.b, alpha, tint.r, tint.g, tint.b);
+#endif
   for (int ty = span.y0; ty < span.y1; ++ty) {
     int x0 = span.x0, x1 = span.x1;
     if (skip_clear) {
@@ -131,6 +212,12 @@ void ComposePicture(const SDL_Surface* picture, SDL_Surface* target, int x, int 
       std::memcpy(dst, src, static_cast<size_t>(n) * 4);
       continue;
     }
+#if defined(__SSE2__)
+    if (mix != Mix::kNone) {
+      simd::Row(src, dst, n, plain, scale, mix);
+      continue;
+    }
+#endif
     if (plain && mix == Mix::kBlend) {
       for (int i = 0; i < n; ++i) {
         const Uint32 p = src[i], a = p >> 24;
