@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -116,6 +117,32 @@ SDL_Surface* Turned(SDL_Surface* src, double degrees, double* pivot_x, double* p
   *pivot_x = -left;
   *pivot_y = -top;
   return out;
+}
+
+// Only the box where a picture is not clear is kept on the CPU: drawing skips the rest anyway, and the
+// clear corners are most of a turned picture. Gives back the box's place and its own coverage.
+SDL_Surface* Cropped(SDL_Surface* argb, Coverage* coverage, int* crop_x, int* crop_y) {
+  int left = argb->w, right = 0;
+  for (int y = coverage->top; y < coverage->bottom; ++y) {
+    const auto [first, last] = coverage->rows[static_cast<size_t>(y)];
+    if (first == last) continue;
+    left = std::min<int>(left, first);
+    right = std::max<int>(right, last);
+  }
+  if (right <= left) left = right = 0;
+  const int w = std::max(1, right - left), h = std::max(1, coverage->bottom - coverage->top);
+  if (coverage->opaque || (w == argb->w && h == argb->h) || argb->w > 0xffff) return argb;
+  SDL_Surface* box = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!box) return argb;
+  SDL_FillRect(box, nullptr, 0);
+  for (int y = 0; y < std::min(h, coverage->bottom - coverage->top); ++y) {
+    std::memcpy(Pixels(box, y), Pixels(argb, coverage->top + y) + left, static_cast<size_t>(right - left) * 4);
+  }
+  *crop_x = left;
+  *crop_y = coverage->top;
+  SDL_FreeSurface(argb);
+  *coverage = CoverageOf(box);
+  return box;
 }
 
 Uint8 Alpha(double a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
@@ -399,8 +426,8 @@ RasterCache::Entry Painter::Keep(SDL_Surface* argb) {
     SDL_FreeSurface(argb);
     if (e.tex) SDL_SetTextureScaleMode(e.tex, SDL_ScaleModeLinear);
   } else {
-    e.pixels = argb;
-    e.bytes += e.coverage.bytes();
+    e.pixels = Cropped(argb, &e.coverage, &e.crop_x, &e.crop_y);
+    e.bytes = static_cast<std::size_t>(e.pixels->w) * static_cast<std::size_t>(e.pixels->h) * 4 + e.coverage.bytes();
   }
   return e;
 }
@@ -410,7 +437,7 @@ void Painter::Put(const RasterCache::Entry& e, int x, int y, double alpha, Color
                   double clockwise, double pivot_x, double pivot_y) {
   const bool plain = e.opaque && alpha >= 1 && !additive && clockwise == 0;
   if (e.pixels && target_) {
-    ComposePicture(e.pixels, target_, x, y, Alpha(alpha), tint, plain ? Mix::kNone : additive ? Mix::kAdd : Mix::kBlend,
+    ComposePicture(e.pixels, target_, x + e.crop_x, y + e.crop_y, Alpha(alpha), tint, plain ? Mix::kNone : additive ? Mix::kAdd : Mix::kBlend,
                    &e.coverage);
     return;
   }

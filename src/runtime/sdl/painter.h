@@ -34,6 +34,7 @@ class RasterCache {
     double pivot_x = 0, pivot_y = 0; // where a picture's origin lies in it
     bool opaque = false;             // no pixel lets anything through: copied without blending
     Coverage coverage;               // on the CPU, where the picture is not clear
+    int crop_x = 0, crop_y = 0;      // on the CPU, where the kept pixels (the covered box) start in it
     std::size_t bytes = 0;
     std::uint64_t used = 0;          // the frame that drew it last
     std::uint32_t frames = 0;        // in how many frames it was drawn
