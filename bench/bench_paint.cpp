@@ -43,8 +43,7 @@ void PaintFrames(benchmark::State& state, bench::BusyField& field, int warm_up, 
       world.RunFrame();
       between(frame++);
       const auto start = std::chrono::steady_clock::now();
-      painter.Clear(rt::kBlack);
-      painter.Paint(world.last_draw());
+      painter.Paint(world.last_draw(), rt::kBlack);
       micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     state.counters["picture_MiB"] = static_cast<double>(painter.sprite_cache().bytes()) / (1 << 20);

@@ -73,7 +73,7 @@ TEST(Compose, EveryMixAlphaAndTintGivesTheArithmeticsResultAtEveryPlacement) {
       {Mix::kNone, 200, Color{128, 128, 128}},
   };
   // Widths round the four-pixel steps, placements partly off every edge.
-  const int widths[] = {1, 3, 4, 5, 17, 64};
+  const int widths[] = {1, 3, 4, 5, 12, 13, 17, 64};
   const int places[][2] = {{0, 0}, {3, 5}, {-2, -1}, {30, 20}, {-10, 18}};
   for (const Case& c : cases) {
     for (const int w : widths) {

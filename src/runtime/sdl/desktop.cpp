@@ -384,8 +384,7 @@ void DesktopBackend::Paint(const World& world, int frames) {
     if (!TakeWindowSurface()) return;
     if (surface_->w != out_w_ || surface_->h != out_h_) UpdateView();
   }
-  painter_->Clear(kBlack);
-  painter_->Paint(world.last_draw());
+  painter_->Paint(world.last_draw(), kBlack);
   if (line_frames_ > 0) {
     // Above everything the game drew, on a dark band of its own, so it reads over any room.
     const double alpha = std::min(1.0, static_cast<double>(line_frames_) / kLineFade);

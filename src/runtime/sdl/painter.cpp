@@ -69,29 +69,49 @@ void Mirror(SDL_Surface* s, bool flip_x, bool flip_y) {
 }
 
 // The picture turned clockwise about (pivot_x, pivot_y), sampled between pixels with alpha-weighted colours
-// so that edges stay clean; the pivot comes back as its place in the turned picture.
-SDL_Surface* Turned(SDL_Surface* src, double degrees, double* pivot_x, double* pivot_y) {
+// so that edges stay clean; the pivot comes back as its place in the turned picture. `src` may be the
+// covered box of a larger picture, of full_w x full_h, starting at (src_x, src_y) in it: the result is
+// the part of the whole turned picture that the box can reach, with every pixel as it is there.
+SDL_Surface* Turned(const SDL_Surface* src, int src_x, int src_y, int full_w, int full_h, double degrees,
+                    double* pivot_x, double* pivot_y) {
   const double rad = degrees * M_PI / 180, c = std::cos(rad), s = std::sin(rad);
-  double min_x = 1e30, min_y = 1e30, max_x = -1e30, max_y = -1e30;
-  for (const double cx : {0.0, static_cast<double>(src->w)}) {
-    for (const double cy : {0.0, static_cast<double>(src->h)}) {
-      const double dx = cx - *pivot_x, dy = cy - *pivot_y;
-      const double rx = c * dx - s * dy, ry = s * dx + c * dy;
-      min_x = std::min(min_x, rx);
-      max_x = std::max(max_x, rx);
-      min_y = std::min(min_y, ry);
-      max_y = std::max(max_y, ry);
+  auto bounds = [&](double x0, double y0, double x1, double y1, double out[4]) {
+    out[0] = out[1] = 1e30;
+    out[2] = out[3] = -1e30;
+    for (const double cx : {x0, x1}) {
+      for (const double cy : {y0, y1}) {
+        const double dx = cx - *pivot_x, dy = cy - *pivot_y;
+        const double rx = c * dx - s * dy, ry = s * dx + c * dy;
+        out[0] = std::min(out[0], rx);
+        out[1] = std::min(out[1], ry);
+        out[2] = std::max(out[2], rx);
+        out[3] = std::max(out[3], ry);
+      }
     }
-  }
-  const double left = std::floor(min_x), top = std::floor(min_y);
-  const int w = std::max(1, static_cast<int>(std::ceil(max_x) - left));
-  const int h = std::max(1, static_cast<int>(std::ceil(max_y) - top));
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  };
+  double whole[4], reach[4];
+  bounds(0, 0, full_w, full_h, whole);
+  const double left = std::floor(whole[0]), top = std::floor(whole[1]);
+  const int w = std::max(1, static_cast<int>(std::ceil(whole[2]) - left));
+  const int h = std::max(1, static_cast<int>(std::ceil(whole[3]) - top));
+  // A sample reaches one pixel beyond the box on each side; one more for rounding.
+  bounds(src_x - 1.0, src_y - 1.0, src_x + src->w + 1.0, src_y + src->h + 1.0, reach);
+  const int i0 = std::clamp(static_cast<int>(std::floor(reach[0] - left)) - 1, 0, w - 1);
+  const int j0 = std::clamp(static_cast<int>(std::floor(reach[1] - top)) - 1, 0, h - 1);
+  const int i1 = std::clamp(static_cast<int>(std::ceil(reach[2] - left)) + 1, i0 + 1, w);
+  const int j1 = std::clamp(static_cast<int>(std::ceil(reach[3] - top)) + 1, j0 + 1, h);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, i1 - i0, j1 - j0, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
-  auto at = [&](int x, int y) -> Uint32 { return x < 0 || y < 0 || x >= src->w || y >= src->h ? 0 : Pixels(src, y)[x]; };
-  for (int j = 0; j < h; ++j) {
-    Uint32* row = Pixels(out, j);
-    for (int i = 0; i < w; ++i) {
+  auto at = [&](int x, int y) -> Uint32 {
+    x -= src_x;
+    y -= src_y;
+    return x < 0 || y < 0 || x >= src->w || y >= src->h
+               ? 0
+               : reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + static_cast<size_t>(y) * src->pitch)[x];
+  };
+  for (int j = j0; j < j1; ++j) {
+    Uint32* row = Pixels(out, j - j0);
+    for (int i = i0; i < i1; ++i) {
       const double u = i + 0.5 + left, v = j + 0.5 + top;
       const double sx = c * u + s * v + *pivot_x - 0.5, sy = -s * u + c * v + *pivot_y - 0.5;
       const int x0 = static_cast<int>(std::floor(sx)), y0 = static_cast<int>(std::floor(sy));
@@ -111,11 +131,11 @@ SDL_Surface* Turned(SDL_Surface* src, double degrees, double* pivot_x, double* p
         auto ch = [a](double sum) { return static_cast<Uint32>(std::clamp(std::lround(sum / a), 0L, 255L)); };
         px = static_cast<Uint32>(std::lround(a)) << 24 | ch(r) << 16 | ch(g) << 8 | ch(b);
       }
-      row[i] = px;
+      row[i - i0] = px;
     }
   }
-  *pivot_x = -left;
-  *pivot_y = -top;
+  *pivot_x = -left - i0;
+  *pivot_y = -top - j0;
   return out;
 }
 
@@ -389,6 +409,16 @@ void Painter::Clear(Color color) {
   }
 }
 
+void Painter::Paint(const DrawList& list, Color background) {
+  if (renderer_ || !target_) {
+    Clear(background);
+  } else {
+    background_ = background;
+  }
+  Paint(list);
+  background_.reset();
+}
+
 void Painter::Paint(const DrawList& list) {
   ++frame_;
   TakePrefetched();
@@ -408,6 +438,7 @@ void Painter::Paint(const DrawList& list) {
     }
   }
   ClipToView(false);
+  ComposeBands();
   painting_ = false;
   sprites_.Trim(frame_);
   texts_.Trim(frame_);
@@ -437,8 +468,13 @@ void Painter::Put(const RasterCache::Entry& e, int x, int y, double alpha, Color
                   double clockwise, double pivot_x, double pivot_y) {
   const bool plain = e.opaque && alpha >= 1 && !additive && clockwise == 0;
   if (e.pixels && target_) {
-    ComposePicture(e.pixels, target_, x + e.crop_x, y + e.crop_y, Alpha(alpha), tint, plain ? Mix::kNone : additive ? Mix::kAdd : Mix::kBlend,
-                   &e.coverage);
+    const Mix mix = plain ? Mix::kNone : additive ? Mix::kAdd : Mix::kBlend;
+    if (painting_) {
+      ops_.push_back(Op{e.pixels, &e.coverage, target_->clip_rect, SDL_Rect{x + e.crop_x, y + e.crop_y, 0, 0},
+                        Alpha(alpha), tint, mix});
+    } else {
+      ComposePicture(e.pixels, target_, x + e.crop_x, y + e.crop_y, Alpha(alpha), tint, mix, &e.coverage);
+    }
     return;
   }
   if (!e.tex) return;
@@ -459,9 +495,41 @@ void Painter::Fill(const SDL_Rect& r, Color color, double alpha) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, Alpha(alpha));
     SDL_RenderFillRect(renderer_, &r);
+  } else if (target_ && painting_) {
+    ops_.push_back(Op{nullptr, nullptr, target_->clip_rect, r, Alpha(alpha), color, Mix::kBlend});
   } else if (target_) {
     ComposeFill(target_, r, color, Alpha(alpha));
   }
+}
+
+// Every gathered picture and fill, in their order, over one band of rows at a time: the result is the same
+// as drawing each whole in turn, since each pixel sees the same draws in the same order. Pictures stay
+// alive until here because the caches are trimmed only after the frame.
+void Painter::ComposeBands() {
+  if (!target_ || (ops_.empty() && !background_)) return;
+  constexpr int kBandRows = 64;
+  const SDL_Rect whole = target_->clip_rect;
+  for (int top = 0; top < target_->h; top += kBandRows) {
+    const SDL_Rect band{0, top, target_->w, std::min(kBandRows, target_->h - top)};
+    if (background_) {
+      SDL_SetClipRect(target_, nullptr);
+      SDL_FillRect(target_, &band, SDL_MapRGB(target_->format, background_->r, background_->g, background_->b));
+    }
+    for (const Op& op : ops_) {
+      SDL_Rect clip;
+      if (!SDL_IntersectRect(&op.clip, &band, &clip)) continue;
+      const int op_top = op.rect.y, op_bottom = op.rect.y + (op.picture ? op.picture->h : op.rect.h);
+      if (op_bottom <= clip.y || op_top >= clip.y + clip.h) continue;
+      SDL_SetClipRect(target_, &clip);
+      if (op.picture) {
+        ComposePicture(op.picture, target_, op.rect.x, op.rect.y, op.alpha, op.tint, op.mix, op.coverage);
+      } else {
+        ComposeFill(target_, op.rect, op.tint, op.alpha);
+      }
+    }
+  }
+  SDL_SetClipRect(target_, &whole);
+  ops_.clear();
 }
 
 void Painter::ClipToView(bool on) {
@@ -552,8 +620,9 @@ Painter::Look Painter::LookOf(SpriteId sprite, int frame, double xscale, double 
   return look;
 }
 
-// A picture at exactly the size it is drawn, mirrored and turned as the look says, so that drawing it is a
-// plain copy; null when it cannot be read. Touches nothing of a painter: the prefetch thread calls it too.
+// A picture at exactly the size it is drawn, mirrored as the look says (turns start from this, see
+// SpriteRaster), so that drawing it is a plain copy; null when it cannot be read. Touches nothing of a
+// painter: the prefetch thread calls it too.
 SDL_Surface* Painter::Rasterise(const SpriteInfo& info, const std::string& path, const Look& look, double* pivot_x,
                                 double* pivot_y) {
   // The rasteriser keeps a picture's shape: it draws at the larger of the two scales, and a picture
@@ -573,11 +642,6 @@ SDL_Surface* Painter::Rasterise(const SpriteInfo& info, const std::string& path,
   Mirror(s, look.flip_x, look.flip_y);
   *pivot_x = look.pivot_x;
   *pivot_y = look.pivot_y;
-  if (look.angle != 0) {
-    SDL_Surface* turned = Turned(s, look.angle, pivot_x, pivot_y);
-    SDL_FreeSurface(s);
-    s = turned;
-  }
   return s;
 }
 
@@ -587,7 +651,20 @@ const RasterCache::Entry* Painter::SpriteRaster(const Look& look) {
   const SpriteInfo& info = assets_.sprite(look.sprite);
   const std::string path = (fs::path(assets_.dir()) / info.frames[static_cast<size_t>(look.frame)]).string();
   double pivot_x = 0, pivot_y = 0;
-  SDL_Surface* s = Rasterise(info, path, look, &pivot_x, &pivot_y);
+  SDL_Surface* s = nullptr;
+  if (look.angle != 0 && target_) {
+    // A new turn of a picture (an arrow aims anew every frame) starts from its kept unturned box rather
+    // than from the file.
+    Look unturned = look;
+    unturned.angle = 0;
+    if (const RasterCache::Entry* base = SpriteRaster(unturned); base && base->pixels) {
+      pivot_x = base->pivot_x;
+      pivot_y = base->pivot_y;
+      s = Turned(base->pixels, base->crop_x, base->crop_y, base->w, base->h, look.angle, &pivot_x, &pivot_y);
+    }
+  } else {
+    s = Rasterise(info, path, look, &pivot_x, &pivot_y);
+  }
   if (!s) {
     if (!reported_[path]) std::fprintf(stderr, "frogmine: cannot load picture %s\n", path.c_str());
     reported_[path] = true;
@@ -774,8 +851,7 @@ bool PngWriter::Write(const DrawList& list, const std::string& path, int w, int 
     painter_->SetTarget(canvas_);
     painter_->SetView(FitWindow(w, h));
   }
-  painter_->Clear(kBlack);
-  painter_->Paint(list);
+  painter_->Paint(list, kBlack);
   return IMG_SavePNG(canvas_, path.c_str()) == 0;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -79,6 +80,8 @@ class Painter {
   // surround of the window shows the pictures that go on beyond them (their Surround) and what is meant
   // for the whole window.
   void Paint(const DrawList& list);
+  // The same on an output cleared to `background` first (on the CPU, band by band with the rest).
+  void Paint(const DrawList& list, Color background);
   void DrawSprite(const SpriteCmd& cmd);
   void DrawText(const TextCmd& cmd);
   void DrawRect(const RectCmd& cmd);
@@ -111,6 +114,17 @@ class Painter {
   void Put(const RasterCache::Entry& e, int x, int y, double alpha, Color tint, bool additive,
            double clockwise = 0, double pivot_x = 0, double pivot_y = 0);
   void Fill(const SDL_Rect& r, Color color, double alpha);
+  // On the CPU a frame's pictures and fills are gathered, then composed band by band of the output, so
+  // the band stays in the processor's cache while every picture over it is blended in.
+  struct Op {
+    const SDL_Surface* picture;  // null: a fill of `rect`
+    const Coverage* coverage;
+    SDL_Rect clip, rect;
+    Uint8 alpha;
+    Color tint;
+    Mix mix;
+  };
+  void ComposeBands();
   void ClipToView(bool on);
   void DrawSurround(const SpriteInfo& info, const SpriteCmd& cmd, const SDL_Rect& base);
   void QueuePrefetch();
@@ -126,6 +140,8 @@ class Painter {
   SDL_Rect view_{0, 0, 960, 540};  // the view in output pixels
   int out_w_ = 0, out_h_ = 0;      // the output, while a frame is painted
   bool painting_ = false;          // only a frame's pictures go on into the surround, not the contact sheet's
+  std::vector<Op> ops_;            // the frame's, while it is painted on the CPU
+  std::optional<Color> background_;  // what the bands are cleared to first
   bool clipped_ = false;
   bool surround_shown_ = false;    // the window is of another shape than the view
   std::uint64_t frame_ = 0;
