@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -110,6 +111,73 @@ TEST(Compose, EveryMixAlphaAndTintGivesTheArithmeticsResultAtEveryPlacement) {
   }
 }
 
+// A crowd of pictures (many opaque ones on top of each other, faded, added, clipped to a view) and fills,
+// composed in bands with the skipping of what is hidden, against each composed whole in turn.
+TEST(Compose, BandsGiveTheSamePixelsAsEachDrawInTurn) {
+  std::mt19937 r(11);
+  std::vector<SDL_Surface*> pictures;
+  std::vector<rt::Coverage> coverages;
+  for (int i = 0; i < 6; ++i) {
+    SDL_Surface* p = Picture(20 + static_cast<int>(r() % 90), 15 + static_cast<int>(r() % 80), r);
+    if (i % 2 == 0) {  // a solid middle, as most sprites have
+      for (int y = 2; y < p->h - 2; ++y) {
+        for (int x = 3; x < p->w - 3; ++x) At(p, x, y) |= 0xff000000u;
+      }
+    }
+    pictures.push_back(p);
+  }
+  SDL_Surface* opaque = Surface(70, 50);
+  SDL_FillRect(opaque, nullptr, 0xff336699u);
+  pictures.push_back(opaque);
+  for (SDL_Surface* p : pictures) coverages.push_back(rt::CoverageOf(p));
+
+  const SDL_Rect whole{0, 0, 150, 100}, view{10, 6, 120, 80};
+  for (int round = 0; round < 20; ++round) {
+    std::vector<rt::ComposeOp> ops;
+    for (int i = 0; i < 60; ++i) {
+      const size_t k = r() % pictures.size();
+      const Mix mix = k == pictures.size() - 1 ? Mix::kNone : r() % 5 == 0 ? Mix::kAdd : Mix::kBlend;
+      const Uint8 alpha = r() % 3 == 0 ? static_cast<Uint8>(r() % 256) : 255;
+      const SDL_Rect clip = r() % 2 ? view : whole;
+      const int x = static_cast<int>(r() % 170) - 40, y = static_cast<int>(r() % 120) - 30;
+      if (r() % 6 == 0) {
+        ops.push_back({nullptr, nullptr, clip, SDL_Rect{x, y, static_cast<int>(r() % 80), static_cast<int>(r() % 60)}, alpha,
+                       Color{static_cast<Uint8>(r()), static_cast<Uint8>(r()), static_cast<Uint8>(r())}, Mix::kBlend});
+      } else {
+        ops.push_back({pictures[k], &coverages[k], clip, SDL_Rect{x, y, 0, 0}, alpha,
+                       r() % 4 == 0 ? Color{200, 120, 40} : rt::kWhite, mix});
+      }
+    }
+    SDL_Surface* each = Surface(whole.w, whole.h);
+    SDL_Surface* banded = Surface(whole.w, whole.h);
+    const std::optional<Color> background =
+        round % 2 ? std::optional<Color>(Color{12, 34, 56}) : std::nullopt;
+    for (int y = 0; y < whole.h; ++y) {
+      for (int x = 0; x < whole.w; ++x) At(each, x, y) = At(banded, x, y) = r();
+    }
+    if (background) SDL_FillRect(each, nullptr, SDL_MapRGB(each->format, background->r, background->g, background->b));
+    for (const rt::ComposeOp& op : ops) {
+      SDL_SetClipRect(each, &op.clip);
+      if (op.picture) {
+        rt::ComposePicture(op.picture, each, op.rect.x, op.rect.y, op.alpha, op.tint, op.mix, op.coverage);
+      } else {
+        rt::ComposeFill(each, op.rect, op.tint, op.alpha);
+      }
+    }
+    rt::BandScratch scratch;
+    rt::ComposeInBands(banded, ops, background, &scratch);
+    int wrong = 0;
+    for (int y = 0; y < whole.h; ++y) {
+      for (int x = 0; x < whole.w; ++x) wrong += At(each, x, y) != At(banded, x, y);
+    }
+    EXPECT_EQ(wrong, 0) << "round " << round;
+    EXPECT_EQ(banded->clip_rect.w, whole.w);
+    SDL_FreeSurface(each);
+    SDL_FreeSurface(banded);
+  }
+  for (SDL_Surface* p : pictures) SDL_FreeSurface(p);
+}
+
 TEST(Compose, CoverageFindsEachRowsInkedColumnsAndWhetherAllIsOpaque) {
   SDL_Surface* s = Surface(6, 4);
   SDL_FillRect(s, nullptr, 0);
@@ -122,6 +190,8 @@ TEST(Compose, CoverageFindsEachRowsInkedColumnsAndWhetherAllIsOpaque) {
   EXPECT_EQ(c.rows[1], std::make_pair(std::uint16_t{2}, std::uint16_t{5}));
   EXPECT_EQ(c.rows[2], std::make_pair(std::uint16_t{0}, std::uint16_t{1}));
   EXPECT_EQ(c.rows[3].first, c.rows[3].second);
+  EXPECT_EQ(c.solid[1], std::make_pair(std::uint16_t{4}, std::uint16_t{5}));  // the faint pixel hides nothing
+  EXPECT_EQ(c.solid[2], std::make_pair(std::uint16_t{0}, std::uint16_t{1}));
   EXPECT_FALSE(c.opaque);
   SDL_FillRect(s, nullptr, 0xff00ff00u);
   EXPECT_TRUE(rt::CoverageOf(s).opaque);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -84,6 +85,7 @@ Coverage CoverageOf(const SDL_Surface* picture) {
   Coverage c;
   const int w = std::min(picture->w, 0xffff), h = picture->h;
   c.rows.assign(static_cast<size_t>(std::max(h, 0)), {0, 0});
+  c.solid.assign(static_cast<size_t>(std::max(h, 0)), {0, 0});
   c.top = h;
   c.opaque = true;
   for (int y = 0; y < h; ++y) {
@@ -100,6 +102,13 @@ Coverage CoverageOf(const SDL_Surface* picture) {
       }
     }
     if (first == last) continue;
+    for (int x = first, run = 0; x < last; ++x) {
+      run = (row[x] >> 24) == 0xff ? run + 1 : 0;
+      auto& solid = c.solid[static_cast<size_t>(y)];
+      if (run > solid.second - solid.first) {
+        solid = {static_cast<std::uint16_t>(x + 1 - run), static_cast<std::uint16_t>(x + 1)};
+      }
+    }
     c.rows[static_cast<size_t>(y)] = {static_cast<std::uint16_t>(first), static_cast<std::uint16_t>(last)};
     c.top = std::min(c.top, y);
     c.bottom = y + 1;
@@ -254,6 +263,103 @@ void ComposeFill(SDL_Surface* target, const SDL_Rect& rect, Color color, Uint8 a
     Uint32* dst = Row(target, ty);
     for (int tx = span.x0; tx < span.x1; ++tx) dst[tx] = alpha == 255 ? 0xff000000u | rgb : Over(dst[tx], rgb, alpha);
   }
+}
+
+namespace {
+
+SDL_Rect BoxOf(const ComposeOp& op) {
+  return op.picture ? SDL_Rect{op.rect.x, op.rect.y, op.picture->w, op.picture->h} : op.rect;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+         outer.y + outer.h >= inner.y + inner.h;
+}
+
+// Whether what the op draws over the tile leaves nothing of what was there: it is opaque over all of it.
+bool Hides(const ComposeOp& op, const SDL_Rect& tile) {
+  if (op.alpha != 255 || op.mix == Mix::kAdd || !Contains(op.clip, tile) || !Contains(BoxOf(op), tile)) return false;
+  if (!op.picture) return true;
+  const Coverage* c = op.coverage;
+  if (!c || static_cast<int>(c->solid.size()) != op.picture->h) return false;
+  for (int y = tile.y; y < tile.y + tile.h; ++y) {
+    const auto [first, last] = c->solid[static_cast<size_t>(y - op.rect.y)];
+    if (op.rect.x + first > tile.x || op.rect.x + last < tile.x + tile.w) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void ComposeInBands(SDL_Surface* target, const std::vector<ComposeOp>& ops, std::optional<Color> background,
+                    BandScratch* scratch) {
+  std::vector<int>& band_ops = scratch->ops;
+  std::vector<int>& first_shown = scratch->first_shown;
+  constexpr int kTile = 32;  // a band's rows, a tile's columns
+  const SDL_Rect whole = target->clip_rect;
+  const int tiles = (target->w + kTile - 1) / kTile;
+  first_shown.resize(static_cast<size_t>(tiles));
+  const Uint32 clear = background ? SDL_MapRGB(target->format, background->r, background->g, background->b) : 0;
+  for (int top = 0; top < target->h; top += kTile) {
+    const SDL_Rect band{0, top, target->w, std::min(kTile, target->h - top)};
+    band_ops.clear();
+    for (int i = 0; i < static_cast<int>(ops.size()); ++i) {
+      SDL_Rect box = BoxOf(ops[static_cast<size_t>(i)]), shown, on_band;
+      if (SDL_IntersectRect(&box, &ops[static_cast<size_t>(i)].clip, &shown) && SDL_IntersectRect(&shown, &band, &on_band)) {
+        band_ops.push_back(i);
+      }
+    }
+    const int n = static_cast<int>(band_ops.size());
+    for (int t = 0; t < tiles; ++t) {
+      const SDL_Rect tile{t * kTile, top, std::min(kTile, target->w - t * kTile), band.h};
+      int first = 0;
+      for (int k = n - 1; k >= 0; --k) {
+        if (Hides(ops[static_cast<size_t>(band_ops[static_cast<size_t>(k)])], tile)) {
+          first = k + 1;
+          break;
+        }
+      }
+      first_shown[static_cast<size_t>(t)] = first;  // one past the hiding draw, which is drawn itself
+    }
+    // The background where nothing hides it.
+    if (background) {
+      SDL_SetClipRect(target, nullptr);
+      for (int t = 0; t < tiles;) {
+        if (first_shown[static_cast<size_t>(t)] != 0) {
+          ++t;
+          continue;
+        }
+        int end = t;
+        while (end < tiles && first_shown[static_cast<size_t>(end)] == 0) ++end;
+        SDL_Rect run{t * kTile, top, std::min(end * kTile, target->w) - t * kTile, band.h};
+        SDL_FillRect(target, &run, clear);
+        t = end;
+      }
+    }
+    for (int k = 0; k < n; ++k) {
+      const ComposeOp& op = ops[static_cast<size_t>(band_ops[static_cast<size_t>(k)])];
+      const SDL_Rect box = BoxOf(op);
+      const int t0 = std::max(0, box.x / kTile), t1 = std::min(tiles - 1, (box.x + box.w - 1) / kTile);
+      int from = -1, to = -1;
+      for (int t = t0; t <= t1; ++t) {
+        if (k + 1 >= first_shown[static_cast<size_t>(t)]) {
+          if (from < 0) from = t;
+          to = t;
+        }
+      }
+      if (from < 0) continue;
+      const SDL_Rect columns{from * kTile, top, (to + 1) * kTile - from * kTile, band.h};
+      SDL_Rect on_band, clip;
+      if (!SDL_IntersectRect(&op.clip, &columns, &on_band) || !SDL_IntersectRect(&on_band, &band, &clip)) continue;
+      SDL_SetClipRect(target, &clip);
+      if (op.picture) {
+        ComposePicture(op.picture, target, op.rect.x, op.rect.y, op.alpha, op.tint, op.mix, op.coverage);
+      } else {
+        ComposeFill(target, op.rect, op.tint, op.alpha);
+      }
+    }
+  }
+  SDL_SetClipRect(target, &whole);
 }
 
 }  // namespace rt

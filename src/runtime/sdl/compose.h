@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "runtime/types.h"
@@ -18,12 +19,14 @@ enum class Mix { kNone, kBlend, kAdd };
 bool Composable(const SDL_Surface* target);
 
 // Where a picture has any pixel that is not fully clear: for each row, the columns [first, last). Most
-// sprites are a shape in a clear box, so blending only there skips most of their area.
+// sprites are a shape in a clear box, so blending only there skips most of their area. What a picture's
+// opaque runs hide needs no drawing before it.
 struct Coverage {
   int top = 0, bottom = 0;  // rows [top, bottom) hold something
   std::vector<std::pair<std::uint16_t, std::uint16_t>> rows;  // per row of the picture; first == last: clear
+  std::vector<std::pair<std::uint16_t, std::uint16_t>> solid;  // per row, its longest run of opaque pixels
   bool opaque = false;      // every pixel is fully opaque
-  std::size_t bytes() const { return rows.capacity() * sizeof(rows[0]); }
+  std::size_t bytes() const { return (rows.capacity() + solid.capacity()) * sizeof(rows[0]); }
 };
 // Measures an ARGB8888 picture once, when it is made.
 Coverage CoverageOf(const SDL_Surface* picture);
@@ -36,5 +39,30 @@ void ComposePicture(const SDL_Surface* picture, SDL_Surface* target, int x, int 
 
 // Blends a rectangle of one colour over the target, clipped to it.
 void ComposeFill(SDL_Surface* target, const SDL_Rect& rect, Color color, Uint8 alpha);
+
+// One picture (or, without one, a fill of `rect`) to compose, as ComposePicture and ComposeFill take it:
+// the picture's top-left corner in `rect`'s x and y, drawn only inside `clip`. For a fill, `tint` is its
+// colour.
+struct ComposeOp {
+  const SDL_Surface* picture;
+  const Coverage* coverage;
+  SDL_Rect clip, rect;
+  Uint8 alpha;
+  Color tint;
+  Mix mix;
+};
+
+// What ComposeInBands keeps between calls, so a frame allocates nothing.
+struct BandScratch {
+  std::vector<int> ops, first_shown;
+};
+
+// The ops in their order, over the target cleared to `background` first if given: the same pixels as each
+// composed whole in turn, but done a band of rows at a time, so the band stays in the processor's cache
+// while every picture over it is blended in, and within a band each tile starts at the last op that hides
+// all of it (the backdrop; a crowd of frogs over each other), since nothing under that can show. The
+// target's clip rectangle is left as it was.
+void ComposeInBands(SDL_Surface* target, const std::vector<ComposeOp>& ops, std::optional<Color> background,
+                    BandScratch* scratch);
 
 }  // namespace rt

@@ -470,7 +470,7 @@ void Painter::Put(const RasterCache::Entry& e, int x, int y, double alpha, Color
   if (e.pixels && target_) {
     const Mix mix = plain ? Mix::kNone : additive ? Mix::kAdd : Mix::kBlend;
     if (painting_) {
-      ops_.push_back(Op{e.pixels, &e.coverage, target_->clip_rect, SDL_Rect{x + e.crop_x, y + e.crop_y, 0, 0},
+      ops_.push_back(ComposeOp{e.pixels, &e.coverage, target_->clip_rect, SDL_Rect{x + e.crop_x, y + e.crop_y, 0, 0},
                         Alpha(alpha), tint, mix});
     } else {
       ComposePicture(e.pixels, target_, x + e.crop_x, y + e.crop_y, Alpha(alpha), tint, mix, &e.coverage);
@@ -496,39 +496,16 @@ void Painter::Fill(const SDL_Rect& r, Color color, double alpha) {
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, Alpha(alpha));
     SDL_RenderFillRect(renderer_, &r);
   } else if (target_ && painting_) {
-    ops_.push_back(Op{nullptr, nullptr, target_->clip_rect, r, Alpha(alpha), color, Mix::kBlend});
+    ops_.push_back(ComposeOp{nullptr, nullptr, target_->clip_rect, r, Alpha(alpha), color, Mix::kBlend});
   } else if (target_) {
     ComposeFill(target_, r, color, Alpha(alpha));
   }
 }
 
-// Every gathered picture and fill, in their order, over one band of rows at a time: the result is the same
-// as drawing each whole in turn, since each pixel sees the same draws in the same order. Pictures stay
-// alive until here because the caches are trimmed only after the frame.
+// The frame's pictures stay alive until here: the caches are trimmed only after it.
 void Painter::ComposeBands() {
   if (!target_ || (ops_.empty() && !background_)) return;
-  constexpr int kBandRows = 64;
-  const SDL_Rect whole = target_->clip_rect;
-  for (int top = 0; top < target_->h; top += kBandRows) {
-    const SDL_Rect band{0, top, target_->w, std::min(kBandRows, target_->h - top)};
-    if (background_) {
-      SDL_SetClipRect(target_, nullptr);
-      SDL_FillRect(target_, &band, SDL_MapRGB(target_->format, background_->r, background_->g, background_->b));
-    }
-    for (const Op& op : ops_) {
-      SDL_Rect clip;
-      if (!SDL_IntersectRect(&op.clip, &band, &clip)) continue;
-      const int op_top = op.rect.y, op_bottom = op.rect.y + (op.picture ? op.picture->h : op.rect.h);
-      if (op_bottom <= clip.y || op_top >= clip.y + clip.h) continue;
-      SDL_SetClipRect(target_, &clip);
-      if (op.picture) {
-        ComposePicture(op.picture, target_, op.rect.x, op.rect.y, op.alpha, op.tint, op.mix, op.coverage);
-      } else {
-        ComposeFill(target_, op.rect, op.tint, op.alpha);
-      }
-    }
-  }
-  SDL_SetClipRect(target_, &whole);
+  ComposeInBands(target_, ops_, background_, &bands_);
   ops_.clear();
 }
 

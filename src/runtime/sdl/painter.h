@@ -114,17 +114,9 @@ class Painter {
   void Put(const RasterCache::Entry& e, int x, int y, double alpha, Color tint, bool additive,
            double clockwise = 0, double pivot_x = 0, double pivot_y = 0);
   void Fill(const SDL_Rect& r, Color color, double alpha);
-  // On the CPU a frame's pictures and fills are gathered, then composed band by band of the output, so
-  // the band stays in the processor's cache while every picture over it is blended in.
-  struct Op {
-    const SDL_Surface* picture;  // null: a fill of `rect`
-    const Coverage* coverage;
-    SDL_Rect clip, rect;
-    Uint8 alpha;
-    Color tint;
-    Mix mix;
-  };
+  // On the CPU a frame's pictures and fills are gathered, then composed band by band of the output.
   void ComposeBands();
+  BandScratch bands_;
   void ClipToView(bool on);
   void DrawSurround(const SpriteInfo& info, const SpriteCmd& cmd, const SDL_Rect& base);
   void QueuePrefetch();
@@ -140,7 +132,7 @@ class Painter {
   SDL_Rect view_{0, 0, 960, 540};  // the view in output pixels
   int out_w_ = 0, out_h_ = 0;      // the output, while a frame is painted
   bool painting_ = false;          // only a frame's pictures go on into the surround, not the contact sheet's
-  std::vector<Op> ops_;            // the frame's, while it is painted on the CPU
+  std::vector<ComposeOp> ops_;     // the frame's, while it is painted on the CPU
   std::optional<Color> background_;  // what the bands are cleared to first
   bool clipped_ = false;
   bool surround_shown_ = false;    // the window is of another shape than the view
