@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,14 +39,18 @@ void MonsterReachesMine(Instance& monster, Instance& mine) {
   monster.Remove();
 }
 void MineReachedReversed(Instance& mine, Instance& monster) { MonsterReachesMine(monster, mine); }
+// A flame sets a monster burning: once is enough, and nobody goes.
+void FlameBurnsMonster(Instance& monster, Instance& flame) { g_log.push_back(Tag(flame) + " burns " + Tag(monster)); }
+void BurnedByFlameReversed(Instance& flame, Instance& monster) { FlameBurnsMonster(monster, flame); }
 
-enum : KindId { kMonster, kFly, kMouse, kArrow, kMine, kKindCount };
+enum : KindId { kMonster, kFly, kMouse, kArrow, kMine, kFlame, kKindCount };
 const KindDef kKinds[] = {
     {"ob_anymonster", kNoKind, nullptr, 0, nullptr, 0, true},
     {"ob_fly", kMonster, "spr_box", 0, MakeBody, 0},
     {"ob_mouse", kMonster, "spr_box", 0, MakeBody, 0},
     {"ob_arrow", kNoKind, "spr_box", 0, MakeBody, 0},
     {"ob_mine", kNoKind, "spr_box", 0, MakeBody, 0},
+    {"ob_flame", kNoKind, "spr_box", 0, MakeBody, 0},
 };
 const RoomDef kRooms[] = {{"r_field", nullptr, {}}, {"r_other", nullptr, {}}};
 
@@ -64,16 +69,22 @@ const Assets& TheAssets() {
   return a;
 }
 
-// The same two rules written four ways: in both table orders, each with both sides of the arrow row swapped.
+// The same two rules written six ways: in both table orders, each with both sides of the arrow row swapped,
+// and with the side each handler removes said to meet once, which must change nothing.
 struct TableVariant {
   const char* name;
   std::vector<ContactDef> rows;
 };
+constexpr MeetsOnce kSelfOnce = MeetsOnce::kSelf, kOtherOnce = MeetsOnce::kOther;
 const TableVariant kVariants[] = {
     {"hits, then mine", {{kMonster, kArrow, ArrowHitsMonster}, {kMonster, kMine, MonsterReachesMine}}},
     {"mine, then hits", {{kMonster, kMine, MonsterReachesMine}, {kMonster, kArrow, ArrowHitsMonster}}},
     {"swapped hits first", {{kArrow, kMonster, HitByArrowReversed}, {kMine, kMonster, MineReachedReversed}}},
     {"swapped mine first", {{kMine, kMonster, MineReachedReversed}, {kArrow, kMonster, HitByArrowReversed}}},
+    {"hits, then mine, the removed meeting once",
+     {{kMonster, kArrow, ArrowHitsMonster, kOtherOnce}, {kMonster, kMine, MonsterReachesMine, kSelfOnce}}},
+    {"swapped mine first, the removed meeting once",
+     {{kMine, kMonster, MineReachedReversed, kOtherOnce}, {kArrow, kMonster, HitByArrowReversed, kSelfOnce}}},
 };
 
 struct Scene {
@@ -93,6 +104,8 @@ TEST(ContactRule, OnePairOneHandlerWhateverTheTableOrder) {
        {"ob_arrow#2 hits ob_fly#1", "ob_fly#1 reaches ob_mine#3"}},
       {"the mine first: the monster is gone and the arrow flies on", {{kMine, 6}, {kFly, 0}, {kArrow, 3}},
        {"ob_fly#2 reaches ob_mine#1"}},
+      {"the arrow's earliest monster went into the mine: it hits the next", {{kMine, 0}, {kFly, 8}, {kMouse, 24}, {kArrow, 16}},
+       {"ob_fly#2 reaches ob_mine#1", "ob_arrow#4 hits ob_mouse#3"}},
       {"apart, nothing meets", {{kFly, 0}, {kArrow, 30}, {kMine, 60}}, {}},
   };
   for (const TableVariant& v : kVariants) {
@@ -105,6 +118,87 @@ TEST(ContactRule, OnePairOneHandlerWhateverTheTableOrder) {
       w.RunFrame();
       std::erase_if(g_log, [](const std::string& s) { return s.starts_with("draw"); });
       EXPECT_EQ(g_log, scene.want) << v.name << ": " << scene.name;
+    }
+  }
+}
+
+// A crowd big enough for the grid, with boxes across many cells and past the grid's edges: the world meets
+// exactly the pairs that going through every two instances in creation order meets, applying the rule
+// (both still active; a side that meets once, once a row).
+std::vector<std::string> MeetByTheRule(World& w, std::span<const ContactDef> rows) {
+  std::vector<Instance*> all;
+  for (KindId k = 0; k < kKindCount; ++k) {
+    if (k != kMonster) for (Instance* i : w.List(k)) all.push_back(i);
+  }
+  std::sort(all.begin(), all.end(), [](Instance* a, Instance* b) { return a->id() < b->id(); });
+  std::vector<Rect> boxes;
+  for (Instance* i : all) boxes.push_back(i->Box());
+  std::set<std::pair<size_t, InstId>> met_once;
+  g_log.clear();
+  for (size_t a = 0; a < all.size(); ++a) {
+    for (size_t b = a + 1; b < all.size(); ++b) {
+      if (!boxes[a].Overlaps(boxes[b])) continue;
+      for (size_t r = 0; r < rows.size(); ++r) {
+        const ContactDef& row = rows[r];
+        Instance *self = all[a], *other = all[b];
+        if (!w.IsA(self->kind(), row.self)) std::swap(self, other);
+        if (!w.IsA(self->kind(), row.self) || !w.IsA(other->kind(), row.other)) continue;
+        if (!self->active() || !other->active()) continue;
+        const InstId once = row.once == MeetsOnce::kSelf ? self->id() : row.once == MeetsOnce::kOther ? other->id() : kNoInstance;
+        if (once != kNoInstance && !met_once.insert({r, once}).second) continue;
+        row.fn(*self, *other);
+      }
+    }
+  }
+  return g_log;
+}
+
+TEST(ContactRule, ACrowdMeetsAsGoingThroughEveryTwoInstancesWould) {
+  const std::vector<ContactDef> tables[] = {
+      {{kMonster, kArrow, ArrowHitsMonster}, {kMonster, kMine, MonsterReachesMine}, {kMonster, kFlame, FlameBurnsMonster}},
+      {{kMonster, kArrow, ArrowHitsMonster, kOtherOnce},
+       {kMonster, kMine, MonsterReachesMine, kSelfOnce},
+       {kMonster, kFlame, FlameBurnsMonster, kSelfOnce}},
+      {{kFlame, kMonster, BurnedByFlameReversed, kOtherOnce},
+       {kArrow, kMonster, HitByArrowReversed, kSelfOnce},
+       {kMine, kMonster, MineReachedReversed, kOtherOnce}},
+  };
+  struct Crowd {
+    KindId kind;
+    int count;
+    double scale_min, scale_max;  // of the 10-pixel box
+  };
+  const Crowd crowd[] = {{kFly, 80, 3, 8}, {kArrow, 60, 2, 8}, {kMine, 8, 10, 30}, {kMouse, 80, 3, 8}, {kFlame, 15, 4, 30}};
+  ModelAudio audio(&TheAssets());
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    for (const auto& rows : tables) {
+      std::vector<std::string> want, got;
+      for (const bool by_rule : {true, false}) {
+        World w(GameDef{kKinds, rows, kRooms}, TheAssets(), audio, nullptr, 1);
+        w.EnterRoomNow(0);
+        Random r(seed);
+        std::vector<const Crowd*> order;  // the kinds made in a mixed order, so every kind comes before others
+        for (const Crowd& c : crowd) order.insert(order.end(), static_cast<size_t>(c.count), &c);
+        for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[static_cast<size_t>(r.Int(0, static_cast<long long>(i - 1)))]);
+        for (const Crowd* c : order) {
+          Instance* inst = w.Create(c->kind, r.Real(-640, 640), r.Real(-800, 400));
+          inst->xscale = r.Real(c->scale_min, c->scale_max);
+          inst->yscale = r.Real(c->scale_min, c->scale_max);
+        }
+        if (by_rule) {
+          want = MeetByTheRule(w, rows);
+          continue;
+        }
+        g_log.clear();
+        w.RunFrame();
+        std::erase_if(g_log, [](const std::string& s) { return s.starts_with("draw"); });
+        got = g_log;
+      }
+      for (const char* what : {" hits ", " reaches ", " burns "}) {
+        EXPECT_GE(std::count_if(want.begin(), want.end(), [what](auto& s) { return s.find(what) != s.npos; }), 3)
+            << "a crowd where few meet shows little; seed " << seed << what;
+      }
+      EXPECT_EQ(got, want) << "seed " << seed << ", first row " << rows[0].fn;
     }
   }
 }

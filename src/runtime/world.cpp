@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "runtime/check.h"
 #include "runtime/file_store.h"
@@ -20,8 +21,6 @@ World::World(const GameDef& def, const Assets& assets, Audio& audio, FileStore* 
   living_count_.assign(n, 0);
   family_.resize(n);
   kind_sprite_.assign(n, kNoSprite);
-  side_phase_.assign(n, 0);
-  side_boxes_.resize(n);
   for (size_t k = 0; k < n; ++k) {
     const KindDef& kd = def_.kinds[k];
     RT_CHECK(kd.parent >= kNoKind && kd.parent < static_cast<KindId>(n), "the kind table names a parent that is no kind");
@@ -37,6 +36,23 @@ World::World(const GameDef& def, const Assets& assets, Audio& audio, FileStore* 
     }
   }
   CheckContactTable();
+  // Every kind a row names is one side, measured once a phase however many rows name it.
+  std::vector<int> slot_of(n, -1);
+  const auto slot = [&](KindId side) {
+    int& s = slot_of[static_cast<size_t>(side)];
+    if (s < 0) {
+      s = static_cast<int>(side_boxes_.size());
+      side_boxes_.emplace_back();
+      for (KindId member : family_[static_cast<size_t>(side)]) kind_slots_[static_cast<size_t>(member)].push_back(s);
+    }
+    return s;
+  };
+  kind_slots_.resize(n);
+  for (const ContactDef& c : def_.contacts) {
+    const int self = slot(c.self), other = slot(c.other);
+    row_sides_.push_back(c.once == MeetsOnce::kOther ? RowSides{other, self} : RowSides{self, other});
+  }
+  row_grids_.resize(def_.contacts.size());
   for (const RoomDef& r : def_.rooms) {
     SpriteId back = r.background ? assets_.FindSprite(r.background) : kNoSprite;
     if (r.background && back == kNoSprite) std::fprintf(stderr, "frogmine: room %s has no picture %s\n", r.name, r.background);
@@ -488,6 +504,13 @@ namespace {
 
 constexpr int kRowBits = 15;  // the row, above a bit that says the later instance is the row's `self`
 constexpr int kPlaceShift = kRowBits + 1;
+constexpr std::uint32_t kNoPartner = ~std::uint32_t{0};
+
+std::uint64_t PairKey(std::uint32_t self, std::uint32_t other, std::size_t row, int place_bits) {
+  const bool self_later = self > other;
+  const std::uint64_t lo = self_later ? other : self, hi = self_later ? self : other;
+  return (lo << (kPlaceShift + place_bits)) | (hi << kPlaceShift) | (std::uint64_t{row} << 1) | self_later;
+}
 
 // A uniform grid over the field and well beyond it; a box past its edges counts in the edge cells, so
 // every box has cells and two overlapping boxes always share one.
@@ -500,79 +523,121 @@ int CellOf(double v, double origin) {
 
 }  // namespace
 
-const std::vector<World::Boxed>& World::BoxesOf(KindId side) {
-  const size_t k = static_cast<size_t>(side);
-  if (side_phase_[k] == contact_phase_) return side_boxes_[k];
-  side_phase_[k] = contact_phase_;
-  std::vector<Boxed>& out = side_boxes_[k];
-  out.clear();
-  for (KindId member : family_[k]) {
-    for (Instance* inst : by_kind_[static_cast<size_t>(member)]) {
-      if (!inst->active() || !inst->HasBox()) continue;
-      const Rect box = inst->Box();
-      // A box with no number in it overlaps nothing.
-      if (!(box.left <= box.right && box.top <= box.bottom)) continue;
-      out.push_back({box, inst->rank_, static_cast<std::uint8_t>(CellOf(box.left, kGridLeft)),
-                     static_cast<std::uint8_t>(CellOf(box.top, kGridTop)), static_cast<std::uint8_t>(CellOf(box.right, kGridLeft)),
-                     static_cast<std::uint8_t>(CellOf(box.bottom, kGridTop))});
+bool World::RankBefore(const Boxed& box, std::uint32_t place) { return box.rank < place; }
+
+// Every instance's box, measured once, into each side that covers its kind, in creation order.
+void World::MeasureBoxes() {
+  for (std::vector<Boxed>& side : side_boxes_) side.clear();
+  const size_t n = instances_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Instance& inst = *instances_[i];
+    inst.rank_ = static_cast<std::uint32_t>(i);
+    const std::vector<int>& slots = kind_slots_[static_cast<size_t>(inst.kind_)];
+    if (slots.empty() || !inst.active() || !inst.HasBox()) continue;
+    const Rect box = inst.Box();
+    // A box with no number in it overlaps nothing.
+    if (!(box.left <= box.right && box.top <= box.bottom)) continue;
+    const Boxed boxed{box, inst.rank_, static_cast<std::uint8_t>(CellOf(box.left, kGridLeft)),
+                      static_cast<std::uint8_t>(CellOf(box.top, kGridTop)), static_cast<std::uint8_t>(CellOf(box.right, kGridLeft)),
+                      static_cast<std::uint8_t>(CellOf(box.bottom, kGridTop))};
+    for (const int s : slots) side_boxes_[static_cast<size_t>(s)].push_back(boxed);
+  }
+}
+
+// Small sides are compared whole; otherwise the looked-up side goes into the cells its boxes cover, and
+// each box of the other side looks only in its own cells.
+void World::BuildGrid(Grid& grid, const std::vector<Boxed>& boxes) {
+  grid.start.assign(kGridSide * kGridSide + 1, 0);
+  for (const Boxed& o : boxes) {
+    for (int y = o.y0; y <= o.y1; ++y) {
+      for (int x = o.x0; x <= o.x1; ++x) ++grid.start[static_cast<size_t>(y * kGridSide + x + 1)];
     }
   }
-  return out;
+  for (size_t i = 1; i < grid.start.size(); ++i) grid.start[i] += grid.start[i - 1];
+  grid.items.resize(static_cast<size_t>(grid.start.back()));
+  grid_fill_.assign(grid.start.begin(), grid.start.end() - 1);
+  for (size_t i = 0; i < boxes.size(); ++i) {
+    const Boxed& o = boxes[i];
+    for (int y = o.y0; y <= o.y1; ++y) {
+      for (int x = o.x0; x <= o.x1; ++x) {
+        grid.items[static_cast<size_t>(grid_fill_[static_cast<size_t>(y * kGridSide + x)]++)] = static_cast<std::uint32_t>(i);
+      }
+    }
+  }
+}
+
+// The earliest box of the row's looked-up side, at place `from` or later, that overlaps `looker`'s box;
+// kNoPartner when there is none. Both the side and each cell's list are in creation order, so the
+// first overlap found in a cell is that cell's earliest.
+std::uint32_t World::Partner(std::size_t row, const Boxed& looker, std::uint32_t from) const {
+  const std::vector<Boxed>& looked = side_boxes_[static_cast<size_t>(row_sides_[row].looked)];
+  const Grid& grid = row_grids_[row];
+  if (grid.start.empty()) {
+    for (auto it = std::lower_bound(looked.begin(), looked.end(), from, RankBefore); it != looked.end(); ++it) {
+      if (looker.box.Overlaps(it->box)) return it->rank;
+    }
+    return kNoPartner;
+  }
+  std::uint32_t best = kNoPartner;
+  for (int y = looker.y0; y <= looker.y1; ++y) {
+    for (int x = looker.x0; x <= looker.x1; ++x) {
+      const size_t cell = static_cast<size_t>(y * kGridSide + x);
+      const auto end = grid.items.begin() + grid.start[cell + 1];
+      auto it = grid.items.begin() + grid.start[cell];
+      if (from > 0) it = std::lower_bound(it, end, from, [&looked](std::uint32_t i, std::uint32_t place) { return looked[i].rank < place; });
+      for (; it != end; ++it) {
+        const Boxed& o = looked[*it];
+        if (o.rank >= best) break;
+        if (looker.box.Overlaps(o.box)) {
+          best = o.rank;
+          break;
+        }
+      }
+    }
+  }
+  return best;
 }
 
 void World::CollectContacts() {
   contact_keys_.clear();
   if (def_.contacts.empty()) return;
-  ++contact_phase_;
-  const size_t n = instances_.size();
-  for (size_t i = 0; i < n; ++i) instances_[i]->rank_ = static_cast<std::uint32_t>(i);
-  place_bits_ = std::max(1, static_cast<int>(std::bit_width(n)));
+  MeasureBoxes();
+  place_bits_ = std::max(1, static_cast<int>(std::bit_width(instances_.size())));
   RT_CHECK(kPlaceShift + 2 * place_bits_ <= 64, "too many instances for the contact phase");
   for (size_t r = 0; r < def_.contacts.size(); ++r) {
-    const ContactDef& c = def_.contacts[r];
-    const std::vector<Boxed>& selves = BoxesOf(c.self);
-    if (selves.empty()) continue;
-    const std::vector<Boxed>& others = BoxesOf(c.other);
-    if (others.empty()) continue;
-    const std::uint64_t row = std::uint64_t{r} << 1;
-    const auto emit = [&](std::uint32_t self, std::uint32_t other) {
-      const bool self_later = self > other;
-      const std::uint64_t lo = self_later ? other : self, hi = self_later ? self : other;
-      contact_keys_.push_back((lo << (kPlaceShift + place_bits_)) | (hi << kPlaceShift) | row | self_later);
+    const MeetsOnce once = def_.contacts[r].once;
+    const std::vector<Boxed>& lookers = side_boxes_[static_cast<size_t>(row_sides_[r].looker)];
+    const std::vector<Boxed>& looked = side_boxes_[static_cast<size_t>(row_sides_[r].looked)];
+    Grid& grid = row_grids_[r];
+    grid.start.clear();
+    if (lookers.empty() || looked.empty()) continue;
+    const auto emit = [&](std::uint32_t looker, std::uint32_t partner) {
+      contact_keys_.push_back(once == MeetsOnce::kOther ? PairKey(partner, looker, r, place_bits_) : PairKey(looker, partner, r, place_bits_));
     };
-    if (selves.size() <= 2 || others.size() <= 2 || selves.size() * others.size() <= 256) {
-      for (const Boxed& a : selves) {
-        for (const Boxed& o : others) {
+    const bool whole = lookers.size() <= 2 || looked.size() <= 2 || lookers.size() * looked.size() <= 256;
+    if (!whole) BuildGrid(grid, looked);
+    if (once != MeetsOnce::kNeither) {
+      for (const Boxed& a : lookers) {
+        const std::uint32_t partner = Partner(r, a, 0);
+        if (partner != kNoPartner) emit(a.rank, partner);
+      }
+      continue;
+    }
+    if (whole) {
+      for (const Boxed& a : lookers) {
+        for (const Boxed& o : looked) {
           if (a.box.Overlaps(o.box)) emit(a.rank, o.rank);
         }
       }
       continue;
     }
-    // The other side goes into the grid's cells; each box of this side looks only in the cells it covers.
     // A pair that shares several cells counts in one: the cell of the top left corner of their overlap.
-    grid_start_.assign(kGridSide * kGridSide + 1, 0);
-    for (const Boxed& o : others) {
-      for (int y = o.y0; y <= o.y1; ++y) {
-        for (int x = o.x0; x <= o.x1; ++x) ++grid_start_[static_cast<size_t>(y * kGridSide + x + 1)];
-      }
-    }
-    for (size_t i = 1; i < grid_start_.size(); ++i) grid_start_[i] += grid_start_[i - 1];
-    grid_items_.resize(static_cast<size_t>(grid_start_.back()));
-    grid_fill_.assign(grid_start_.begin(), grid_start_.end() - 1);
-    for (size_t i = 0; i < others.size(); ++i) {
-      const Boxed& o = others[i];
-      for (int y = o.y0; y <= o.y1; ++y) {
-        for (int x = o.x0; x <= o.x1; ++x) {
-          grid_items_[static_cast<size_t>(grid_fill_[static_cast<size_t>(y * kGridSide + x)]++)] = static_cast<std::uint32_t>(i);
-        }
-      }
-    }
-    for (const Boxed& a : selves) {
+    for (const Boxed& a : lookers) {
       for (int y = a.y0; y <= a.y1; ++y) {
         for (int x = a.x0; x <= a.x1; ++x) {
           const size_t cell = static_cast<size_t>(y * kGridSide + x);
-          for (int i = grid_start_[cell]; i < grid_start_[cell + 1]; ++i) {
-            const Boxed& o = others[grid_items_[static_cast<size_t>(i)]];
+          for (int i = grid.start[cell]; i < grid.start[cell + 1]; ++i) {
+            const Boxed& o = looked[grid.items[static_cast<size_t>(i)]];
             // The grid is monotonic, so the overlap's corner lies in the cell of the larger first cells.
             if (std::max(a.x0, o.x0) != x || std::max(a.y0, o.y0) != y || !a.box.Overlaps(o.box)) continue;
             emit(a.rank, o.rank);
@@ -614,16 +679,50 @@ std::size_t World::FindContacts() {
 }
 
 // Instances made by a handler go to the end of the list, so the places taken at the start still hold.
+// The found pairs meet in their order; when a pair of a once-meeting side does not meet, that side's
+// next partner joins them, and it always comes later in the order, as a side's pairs go by its partner.
 void World::RunContacts() {
   CollectContacts();
   const std::uint64_t place_mask = (std::uint64_t{1} << place_bits_) - 1;
-  for (const std::uint64_t key : contact_keys_) {
-    Instance* lo = instances_[static_cast<size_t>(key >> (kPlaceShift + place_bits_))].get();
-    Instance* hi = instances_[static_cast<size_t>((key >> kPlaceShift) & place_mask)].get();
-    if (!lo->active() || !hi->active()) continue;
-    const ContactDef& row = def_.contacts[static_cast<size_t>((key >> 1) & ((1u << kRowBits) - 1))];
-    if (key & 1) row.fn(*hi, *lo);
-    else row.fn(*lo, *hi);
+  contact_retries_.clear();
+  const auto later = std::greater<std::uint64_t>();
+  size_t next = 0;
+  while (true) {
+    std::uint64_t key;
+    if (!contact_retries_.empty() && (next == contact_keys_.size() || contact_retries_.front() < contact_keys_[next])) {
+      std::pop_heap(contact_retries_.begin(), contact_retries_.end(), later);
+      key = contact_retries_.back();
+      contact_retries_.pop_back();
+    } else if (next < contact_keys_.size()) {
+      key = contact_keys_[next++];
+    } else {
+      break;
+    }
+    const size_t lo_place = static_cast<size_t>(key >> (kPlaceShift + place_bits_));
+    const size_t hi_place = static_cast<size_t>((key >> kPlaceShift) & place_mask);
+    Instance* lo = instances_[lo_place].get();
+    Instance* hi = instances_[hi_place].get();
+    const size_t r = static_cast<size_t>((key >> 1) & ((1u << kRowBits) - 1));
+    const ContactDef& row = def_.contacts[r];
+    const bool self_later = key & 1;
+    if (lo->active() && hi->active()) {
+      if (self_later) row.fn(*hi, *lo);
+      else row.fn(*lo, *hi);
+      continue;
+    }
+    if (row.once == MeetsOnce::kNeither) continue;
+    // The looker is the side that meets once: `self` for kSelf, `other` for kOther.
+    const bool looker_is_hi = self_later == (row.once == MeetsOnce::kSelf);
+    const Instance& looker = looker_is_hi ? *hi : *lo;
+    if (looker.dead()) continue;  // gone for good; a suspended one may yet be resumed
+    const std::vector<Boxed>& lookers = side_boxes_[static_cast<size_t>(row_sides_[r].looker)];
+    const auto it = std::lower_bound(lookers.begin(), lookers.end(), looker.rank_, RankBefore);
+    const std::uint32_t after = static_cast<std::uint32_t>(looker_is_hi ? lo_place : hi_place);
+    const std::uint32_t partner = Partner(r, *it, after + 1);
+    if (partner == kNoPartner) continue;
+    contact_retries_.push_back(row.once == MeetsOnce::kSelf ? PairKey(looker.rank_, partner, r, place_bits_)
+                                                            : PairKey(partner, looker.rank_, r, place_bits_));
+    std::push_heap(contact_retries_.begin(), contact_retries_.end(), later);
   }
 }
 

@@ -44,10 +44,17 @@ struct KindDef {
 // - A pair meets only while both its instances are still active: an instance that a handler removed,
 //   destroyed or suspended takes part in no later pair of the phase. So an arrow that removes itself
 //   on its first touch hurts one monster, the earliest, however many it overlaps.
+// - A row may say that one side meets once: each of its instances needs one pair of the row in a phase,
+//   because the handler removes it or because a second meeting would change nothing. Its pairs then meet
+//   as above up to the first that meets, and the rest are never looked for, so a crowd of overlaps does
+//   not cost a pair each.
+enum class MeetsOnce : std::uint8_t { kNeither, kSelf, kOther };
+
 struct ContactDef {
   KindId self;
   KindId other;
   void (*fn)(Instance& self, Instance& other);
+  MeetsOnce once = MeetsOnce::kNeither;
 };
 
 struct Placement {
@@ -206,8 +213,9 @@ class World {
   // they hold, room by room in table order, each once (for a backend that prepares them ahead).
   std::vector<SpriteId> RoomPictures() const;
 
-  // Finds and orders every pair that the contact phase would meet if it began now, without meeting any,
-  // and returns how many there are: for measuring the phase on a standing field.
+  // Finds and orders the pairs that the contact phase would begin with if it began now, without meeting
+  // any, and returns how many there are: every overlapping pair, but of a row whose side meets once only
+  // each such instance's earliest. For measuring the phase on a standing field.
   std::size_t FindContacts();
 
  private:
@@ -266,15 +274,26 @@ class World {
     std::uint32_t rank;  // the instance's place in creation order when the phase began
     std::uint8_t x0, y0, x1, y1;  // the cells of the contact grid that the box covers
   };
-  const std::vector<Boxed>& BoxesOf(KindId side);
+  // A row's grid: the cells' lists of the looked-up side's boxes, by index, in creation order.
+  struct Grid {
+    std::vector<int> start;  // empty when the row's sides are small enough to compare whole
+    std::vector<std::uint32_t> items;
+  };
+  struct RowSides {
+    int looker, looked;  // the sides (slots) whose boxes look, and are looked up in the grid
+  };
+  static bool RankBefore(const Boxed& box, std::uint32_t place);
+  void MeasureBoxes();
+  void BuildGrid(Grid& grid, const std::vector<Boxed>& boxes);
+  std::uint32_t Partner(std::size_t row, const Boxed& looker, std::uint32_t from) const;
   void SortContactKeys();
-  std::uint64_t contact_phase_ = 0;
-  std::vector<std::uint64_t> side_phase_;         // per kind: the phase its boxes were measured for
-  std::vector<std::vector<Boxed>> side_boxes_;    // per kind named by a row: its family's boxes
-  std::vector<int> grid_start_, grid_fill_;
-  std::vector<std::uint32_t> grid_items_;
+  std::vector<std::vector<int>> kind_slots_;     // per exact kind: the sides a row names that cover it
+  std::vector<RowSides> row_sides_;               // per row; a side that meets once is the looker
+  std::vector<std::vector<Boxed>> side_boxes_;    // per side: its family's boxes, in creation order
+  std::vector<Grid> row_grids_;
+  std::vector<int> grid_fill_;
   int place_bits_ = 1;
-  std::vector<std::uint64_t> contact_keys_, contact_scratch_;
+  std::vector<std::uint64_t> contact_keys_, contact_scratch_, contact_retries_;
   std::vector<std::uint32_t> radix_count_;
   std::vector<std::string> started_sounds_;
   std::unordered_map<std::string, std::uint64_t> last_started_;  // the frame each sound last began
