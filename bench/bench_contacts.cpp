@@ -1,6 +1,6 @@
-// The contact phase alone, on the busiest fight and on that fight's load doubled up to sixteen times: every
-// pair of overlapping boxes found and put in the order they meet, per frame and per living instance; and the
-// whole frame before it, per living instance.
+// The contact phase alone, on the busiest fight and on that fight's load doubled up to sixteen times: the
+// pairs it begins with (every overlap, but only the earliest of a side that meets once) found and put in the
+// order they meet, per frame and per living instance; and the whole frame before it, per living instance.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
