@@ -50,12 +50,14 @@ void Instance::SetTimer(int n, double frames) {
     firing_timer_ = -1;
   }
   timers_[static_cast<size_t>(n)] = frames;
+  timers_on_ = static_cast<std::uint16_t>(timers_on_ | 1u << n);
   timer_armed_frame_[static_cast<size_t>(n)] = world_->frame();
 }
 
 void Instance::StopTimer(int n) {
   RT_CHECK(n >= 0 && n < kTimerCount, "a timer number is 0 to 11");
   timers_[static_cast<size_t>(n)] = kTimerOff;
+  timers_on_ = static_cast<std::uint16_t>(timers_on_ & ~(1u << n));
   if (n == firing_timer_) firing_timer_ = -1;
 }
 

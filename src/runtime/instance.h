@@ -97,8 +97,6 @@ class Instance {
  private:
   friend class World;
 
-// An instance's own named values, as the driver's dumps show them.
-using NamedValues = std::vector<std::pair<const char*, double>>;
   static constexpr double kTimerOff = -1e300;
   World* world_ = nullptr;
   InstId id_ = kNoInstance;
@@ -107,6 +105,9 @@ using NamedValues = std::vector<std::pair<const char*, double>>;
   bool suspended_ = false;
   std::uint32_t rank_ = 0;  // its place in creation order, as the last contact phase began
   int firing_timer_ = -1;
+  // Bit n is set while timer n may run: the frame passes an instance with none without reading its timers.
+  std::uint16_t timers_on_ = 0;
+  static_assert(kTimerCount <= 16);
   double firing_carry_ = 0;
   std::array<std::uint64_t, kTimerCount> timer_armed_frame_{};  // a timer starts counting in the next frame
   std::array<double, kTimerCount> timers_{kTimerOff, kTimerOff, kTimerOff, kTimerOff, kTimerOff, kTimerOff,

@@ -333,12 +333,19 @@ void World::Reclaim() {
 
 // ---- the frame
 
+namespace {
+constexpr size_t kAhead = 6;  // instances asked for ahead of the one visited
+}  // namespace
+
 // Visits the instances that existed when the phase began, in creation order; instances created
 // during the phase wait for the next one. Indices stay valid while the vector grows.
 template <class F>
 void World::EachActive(F&& fn) {
   const size_t n = instances_.size();
   for (size_t i = 0; i < n; ++i) {
+    // Instances lie wherever they were allocated: asking ahead for a later one hides the wait on a crowd
+    // that no longer fits the cache.
+    if (i + kAhead < n) __builtin_prefetch(instances_[i + kAhead].get());
     Instance* inst = instances_[i].get();
     if (inst->active()) fn(*inst);
   }
@@ -374,14 +381,18 @@ void World::RunAnswers() {
 
 void World::RunTimers() {
   EachActive([this](Instance& inst) {
-    for (int n = 0; n < kTimerCount && inst.active(); ++n) {
+    for (int n = 0; n < kTimerCount && inst.timers_on_ != 0 && inst.active(); ++n) {
       double& t = inst.timers_[static_cast<size_t>(n)];
-      if (t == Instance::kTimerOff || inst.timer_armed_frame_[static_cast<size_t>(n)] == frame_) continue;
+      if ((inst.timers_on_ >> n & 1) == 0 || t == Instance::kTimerOff ||
+          inst.timer_armed_frame_[static_cast<size_t>(n)] == frame_) {
+        continue;
+      }
       t -= 1;
       if (t > kTolerance) continue;
       inst.firing_carry_ = t;
       inst.firing_timer_ = n;
       t = Instance::kTimerOff;
+      inst.timers_on_ = static_cast<std::uint16_t>(inst.timers_on_ & ~(1u << n));
       inst.OnTimer(n);
       if (inst.firing_timer_ == n) inst.firing_timer_ = -1;
     }
@@ -530,6 +541,7 @@ void World::MeasureBoxes() {
   for (std::vector<Boxed>& side : side_boxes_) side.clear();
   const size_t n = instances_.size();
   for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(instances_[i + kAhead].get());
     Instance& inst = *instances_[i];
     inst.rank_ = static_cast<std::uint32_t>(i);
     const std::vector<int>& slots = kind_slots_[static_cast<size_t>(inst.kind_)];
