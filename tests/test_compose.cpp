@@ -132,6 +132,8 @@ TEST(Compose, BandsGiveTheSamePixelsAsEachDrawInTurn) {
   for (SDL_Surface* p : pictures) coverages.push_back(rt::CoverageOf(p));
 
   const SDL_Rect whole{0, 0, 150, 100}, view{10, 6, 120, 80};
+  // Alone, and with helpers that take bands beside it round after round.
+  rt::BandScratch alone, shared(3);
   for (int round = 0; round < 20; ++round) {
     std::vector<rt::ComposeOp> ops;
     for (int i = 0; i < 60; ++i) {
@@ -150,10 +152,11 @@ TEST(Compose, BandsGiveTheSamePixelsAsEachDrawInTurn) {
     }
     SDL_Surface* each = Surface(whole.w, whole.h);
     SDL_Surface* banded = Surface(whole.w, whole.h);
+    SDL_Surface* threaded = Surface(whole.w, whole.h);
     const std::optional<Color> background =
         round % 2 ? std::optional<Color>(Color{12, 34, 56}) : std::nullopt;
     for (int y = 0; y < whole.h; ++y) {
-      for (int x = 0; x < whole.w; ++x) At(each, x, y) = At(banded, x, y) = r();
+      for (int x = 0; x < whole.w; ++x) At(each, x, y) = At(banded, x, y) = At(threaded, x, y) = r();
     }
     if (background) SDL_FillRect(each, nullptr, SDL_MapRGB(each->format, background->r, background->g, background->b));
     for (const rt::ComposeOp& op : ops) {
@@ -164,16 +167,21 @@ TEST(Compose, BandsGiveTheSamePixelsAsEachDrawInTurn) {
         rt::ComposeFill(each, op.rect, op.tint, op.alpha);
       }
     }
-    rt::BandScratch scratch;
-    rt::ComposeInBands(banded, ops, background, &scratch);
-    int wrong = 0;
+    rt::ComposeInBands(banded, ops, background, &alone);
+    rt::ComposeInBands(threaded, ops, background, &shared);
+    int wrong = 0, wrong_threaded = 0;
     for (int y = 0; y < whole.h; ++y) {
-      for (int x = 0; x < whole.w; ++x) wrong += At(each, x, y) != At(banded, x, y);
+      for (int x = 0; x < whole.w; ++x) {
+        wrong += At(each, x, y) != At(banded, x, y);
+        wrong_threaded += At(each, x, y) != At(threaded, x, y);
+      }
     }
     EXPECT_EQ(wrong, 0) << "round " << round;
+    EXPECT_EQ(wrong_threaded, 0) << "round " << round << ", with helpers";
     EXPECT_EQ(banded->clip_rect.w, whole.w);
     SDL_FreeSurface(each);
     SDL_FreeSurface(banded);
+    SDL_FreeSurface(threaded);
   }
   for (SDL_Surface* p : pictures) SDL_FreeSurface(p);
 }

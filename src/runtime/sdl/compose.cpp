@@ -25,8 +25,7 @@ struct Span {
   bool empty() const { return x0 >= x1 || y0 >= y1; }
 };
 
-Span Clip(const SDL_Surface* target, int x, int y, int w, int h) {
-  const SDL_Rect& c = target->clip_rect;
+Span Clip(const SDL_Rect& c, int x, int y, int w, int h) {
   return Span{std::max(x, c.x), std::max(y, c.y), std::min(x + w, c.x + c.w), std::min(y + h, c.y + c.h)};
 }
 
@@ -192,16 +191,19 @@ void Row(const Uint32* src, Uint32* dst, int n, bool plain, __m128i scale, Mix m
 }  // namespace simd
 #endif
 
-void ComposePicture(const SDL_Surface* picture, SDL_Surface* target, int x, int y, Uint8 alpha, Color tint,
-                    Mix mix, const Coverage* coverage) {
+namespace {
+
+// ComposePicture inside `clip`, on a target that is locked if it must be: bands on several threads each
+// draw inside their own rows, and touch neither the lock nor the clip rectangle of the target they share.
+void PictureIn(const SDL_Rect& clip, const SDL_Surface* picture, SDL_Surface* target, int x, int y, Uint8 alpha,
+               Color tint, Mix mix, const Coverage* coverage) {
   if (alpha == 0) return;
   // What is clear changes nothing but where the picture replaces what is there.
   const bool skip_clear = coverage && mix != Mix::kNone && static_cast<int>(coverage->rows.size()) == picture->h &&
                           picture->w <= 0xffff;
   const int top = skip_clear ? coverage->top : 0, bottom = skip_clear ? coverage->bottom : picture->h;
-  Span span = Clip(target, x, y + top, picture->w, bottom - top);
+  Span span = Clip(clip, x, y + top, picture->w, bottom - top);
   if (span.empty()) return;
-  Locked lock(target);
   const bool plain = alpha == 255 && tint == kWhite;
 #if defined(__SSE2__)
   const __m128i scale = _mm_set_epi16(alpha, tint.r, tint.g, tint.b, alpha, tint.r, tint.g, tint.b);
@@ -253,11 +255,10 @@ void ComposePicture(const SDL_Surface* picture, SDL_Surface* target, int x, int 
   }
 }
 
-void ComposeFill(SDL_Surface* target, const SDL_Rect& rect, Color color, Uint8 alpha) {
+void FillIn(const SDL_Rect& clip, SDL_Surface* target, const SDL_Rect& rect, Color color, Uint8 alpha) {
   if (alpha == 0) return;
-  const Span span = Clip(target, rect.x, rect.y, rect.w, rect.h);
+  const Span span = Clip(clip, rect.x, rect.y, rect.w, rect.h);
   if (span.empty()) return;
-  Locked lock(target);
   const Uint32 rgb = Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b;
   for (int ty = span.y0; ty < span.y1; ++ty) {
     Uint32* dst = Row(target, ty);
@@ -265,7 +266,22 @@ void ComposeFill(SDL_Surface* target, const SDL_Rect& rect, Color color, Uint8 a
   }
 }
 
+}  // namespace
+
+void ComposePicture(const SDL_Surface* picture, SDL_Surface* target, int x, int y, Uint8 alpha, Color tint,
+                    Mix mix, const Coverage* coverage) {
+  Locked lock(target);
+  PictureIn(target->clip_rect, picture, target, x, y, alpha, tint, mix, coverage);
+}
+
+void ComposeFill(SDL_Surface* target, const SDL_Rect& rect, Color color, Uint8 alpha) {
+  Locked lock(target);
+  FillIn(target->clip_rect, target, rect, color, alpha);
+}
+
 namespace {
+
+constexpr int kTile = 32;  // a band's rows, a tile's columns
 
 SDL_Rect BoxOf(const ComposeOp& op) {
   return op.picture ? SDL_Rect{op.rect.x, op.rect.y, op.picture->w, op.picture->h} : op.rect;
@@ -289,77 +305,139 @@ bool Hides(const ComposeOp& op, const SDL_Rect& tile) {
   return true;
 }
 
+// One band of ComposeInBands, drawn only inside its own rows.
+void ComposeBand(SDL_Surface* target, const std::vector<ComposeOp>& ops, int top, std::optional<Uint32> clear,
+                 BandScratch::Lane& lane) {
+  std::vector<int>& band_ops = lane.ops;
+  std::vector<int>& first_shown = lane.first_shown;
+  const int tiles = (target->w + kTile - 1) / kTile;
+  first_shown.resize(static_cast<size_t>(tiles));
+  const SDL_Rect band{0, top, target->w, std::min(kTile, target->h - top)};
+  band_ops.clear();
+  for (int i = 0; i < static_cast<int>(ops.size()); ++i) {
+    SDL_Rect box = BoxOf(ops[static_cast<size_t>(i)]), shown, on_band;
+    if (SDL_IntersectRect(&box, &ops[static_cast<size_t>(i)].clip, &shown) && SDL_IntersectRect(&shown, &band, &on_band)) {
+      band_ops.push_back(i);
+    }
+  }
+  const int n = static_cast<int>(band_ops.size());
+  for (int t = 0; t < tiles; ++t) {
+    const SDL_Rect tile{t * kTile, top, std::min(kTile, target->w - t * kTile), band.h};
+    int first = 0;
+    for (int k = n - 1; k >= 0; --k) {
+      if (Hides(ops[static_cast<size_t>(band_ops[static_cast<size_t>(k)])], tile)) {
+        first = k + 1;
+        break;
+      }
+    }
+    first_shown[static_cast<size_t>(t)] = first;  // one past the hiding draw, which is drawn itself
+  }
+  // The background where nothing hides it.
+  if (clear) {
+    for (int t = 0; t < tiles;) {
+      if (first_shown[static_cast<size_t>(t)] != 0) {
+        ++t;
+        continue;
+      }
+      int end = t;
+      while (end < tiles && first_shown[static_cast<size_t>(end)] == 0) ++end;
+      const int x0 = t * kTile, x1 = std::min(end * kTile, target->w);
+      for (int y = top; y < top + band.h; ++y) std::fill(Row(target, y) + x0, Row(target, y) + x1, *clear);
+      t = end;
+    }
+  }
+  for (int k = 0; k < n; ++k) {
+    const ComposeOp& op = ops[static_cast<size_t>(band_ops[static_cast<size_t>(k)])];
+    const SDL_Rect box = BoxOf(op);
+    const int t0 = std::max(0, box.x / kTile), t1 = std::min(tiles - 1, (box.x + box.w - 1) / kTile);
+    int from = -1, to = -1;
+    for (int t = t0; t <= t1; ++t) {
+      if (k + 1 >= first_shown[static_cast<size_t>(t)]) {
+        if (from < 0) from = t;
+        to = t;
+      }
+    }
+    if (from < 0) continue;
+    const SDL_Rect columns{from * kTile, top, (to + 1) * kTile - from * kTile, band.h};
+    SDL_Rect on_band, clip;
+    if (!SDL_IntersectRect(&op.clip, &columns, &on_band) || !SDL_IntersectRect(&on_band, &band, &clip)) continue;
+    if (op.picture) {
+      PictureIn(clip, op.picture, target, op.rect.x, op.rect.y, op.alpha, op.tint, op.mix, op.coverage);
+    } else {
+      FillIn(clip, target, op.rect, op.tint, op.alpha);
+    }
+  }
+}
+
 }  // namespace
+
+BandWorkers::BandWorkers(int helpers) {
+  for (int i = 0; i < helpers; ++i) threads_.emplace_back([this, i] { Serve(i + 1); });
+}
+
+BandWorkers::~BandWorkers() {
+  {
+    std::lock_guard<std::mutex> hold(mutex_);
+    stop_ = true;
+  }
+  start_.notify_all();
+  for (std::thread& t : threads_) t.join();
+}
+
+void BandWorkers::Take(int lane) {
+  for (int j = next_.fetch_add(1); j < jobs_; j = next_.fetch_add(1)) (*job_)(j, lane);
+}
+
+void BandWorkers::Serve(int lane) {
+  std::uint64_t seen = 0;
+  while (true) {
+    {
+      std::unique_lock<std::mutex> hold(mutex_);
+      start_.wait(hold, [&] { return stop_ || round_ != seen; });
+      if (stop_) return;
+      seen = round_;
+    }
+    Take(lane);
+    std::lock_guard<std::mutex> hold(mutex_);
+    if (--busy_ == 0) finished_.notify_one();
+  }
+}
+
+void BandWorkers::Run(int jobs, const std::function<void(int, int)>& job) {
+  {
+    std::lock_guard<std::mutex> hold(mutex_);
+    job_ = &job;
+    jobs_ = jobs;
+    next_ = 0;
+    busy_ = static_cast<int>(threads_.size());
+    ++round_;
+  }
+  start_.notify_all();
+  Take(0);
+  std::unique_lock<std::mutex> hold(mutex_);
+  finished_.wait(hold, [&] { return busy_ == 0; });
+}
+
+int BandHelpers() {
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  return std::clamp(cores - 1, 0, 3);
+}
+
+BandScratch::BandScratch(int helpers)
+    : lanes(static_cast<size_t>(helpers + 1)), workers(helpers > 0 ? std::make_unique<BandWorkers>(helpers) : nullptr) {}
 
 void ComposeInBands(SDL_Surface* target, const std::vector<ComposeOp>& ops, std::optional<Color> background,
                     BandScratch* scratch) {
-  std::vector<int>& band_ops = scratch->ops;
-  std::vector<int>& first_shown = scratch->first_shown;
-  constexpr int kTile = 32;  // a band's rows, a tile's columns
-  const SDL_Rect whole = target->clip_rect;
-  const int tiles = (target->w + kTile - 1) / kTile;
-  first_shown.resize(static_cast<size_t>(tiles));
-  const Uint32 clear = background ? SDL_MapRGB(target->format, background->r, background->g, background->b) : 0;
-  for (int top = 0; top < target->h; top += kTile) {
-    const SDL_Rect band{0, top, target->w, std::min(kTile, target->h - top)};
-    band_ops.clear();
-    for (int i = 0; i < static_cast<int>(ops.size()); ++i) {
-      SDL_Rect box = BoxOf(ops[static_cast<size_t>(i)]), shown, on_band;
-      if (SDL_IntersectRect(&box, &ops[static_cast<size_t>(i)].clip, &shown) && SDL_IntersectRect(&shown, &band, &on_band)) {
-        band_ops.push_back(i);
-      }
-    }
-    const int n = static_cast<int>(band_ops.size());
-    for (int t = 0; t < tiles; ++t) {
-      const SDL_Rect tile{t * kTile, top, std::min(kTile, target->w - t * kTile), band.h};
-      int first = 0;
-      for (int k = n - 1; k >= 0; --k) {
-        if (Hides(ops[static_cast<size_t>(band_ops[static_cast<size_t>(k)])], tile)) {
-          first = k + 1;
-          break;
-        }
-      }
-      first_shown[static_cast<size_t>(t)] = first;  // one past the hiding draw, which is drawn itself
-    }
-    // The background where nothing hides it.
-    if (background) {
-      SDL_SetClipRect(target, nullptr);
-      for (int t = 0; t < tiles;) {
-        if (first_shown[static_cast<size_t>(t)] != 0) {
-          ++t;
-          continue;
-        }
-        int end = t;
-        while (end < tiles && first_shown[static_cast<size_t>(end)] == 0) ++end;
-        SDL_Rect run{t * kTile, top, std::min(end * kTile, target->w) - t * kTile, band.h};
-        SDL_FillRect(target, &run, clear);
-        t = end;
-      }
-    }
-    for (int k = 0; k < n; ++k) {
-      const ComposeOp& op = ops[static_cast<size_t>(band_ops[static_cast<size_t>(k)])];
-      const SDL_Rect box = BoxOf(op);
-      const int t0 = std::max(0, box.x / kTile), t1 = std::min(tiles - 1, (box.x + box.w - 1) / kTile);
-      int from = -1, to = -1;
-      for (int t = t0; t <= t1; ++t) {
-        if (k + 1 >= first_shown[static_cast<size_t>(t)]) {
-          if (from < 0) from = t;
-          to = t;
-        }
-      }
-      if (from < 0) continue;
-      const SDL_Rect columns{from * kTile, top, (to + 1) * kTile - from * kTile, band.h};
-      SDL_Rect on_band, clip;
-      if (!SDL_IntersectRect(&op.clip, &columns, &on_band) || !SDL_IntersectRect(&on_band, &band, &clip)) continue;
-      SDL_SetClipRect(target, &clip);
-      if (op.picture) {
-        ComposePicture(op.picture, target, op.rect.x, op.rect.y, op.alpha, op.tint, op.mix, op.coverage);
-      } else {
-        ComposeFill(target, op.rect, op.tint, op.alpha);
-      }
-    }
+  std::optional<Uint32> clear;
+  if (background) clear = SDL_MapRGB(target->format, background->r, background->g, background->b);
+  Locked lock(target);
+  const int bands = (target->h + kTile - 1) / kTile;
+  const auto band = [&](int b, int lane) { ComposeBand(target, ops, b * kTile, clear, scratch->lanes[static_cast<size_t>(lane)]); };
+  if (!scratch->workers || bands < 2) {
+    for (int b = 0; b < bands; ++b) band(b, 0);
+    return;
   }
-  SDL_SetClipRect(target, &whole);
+  scratch->workers->Run(bands, band);
 }
 
 }  // namespace rt

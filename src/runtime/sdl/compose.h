@@ -4,8 +4,14 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "runtime/types.h"
@@ -52,16 +58,52 @@ struct ComposeOp {
   Mix mix;
 };
 
-// What ComposeInBands keeps between calls, so a frame allocates nothing.
+// Threads that take bands of a frame beside the thread that composes it. Each band is written by one of
+// them alone, so the pixels are the same however many there are.
+class BandWorkers {
+ public:
+  explicit BandWorkers(int helpers);
+  ~BandWorkers();
+  BandWorkers(const BandWorkers&) = delete;
+  BandWorkers& operator=(const BandWorkers&) = delete;
+  int lanes() const { return static_cast<int>(threads_.size()) + 1; }
+  // Runs job(j, lane) for every j in [0, jobs) on the lanes (lane 0 is the caller's) and returns when all
+  // are done.
+  void Run(int jobs, const std::function<void(int, int)>& job);
+
+ private:
+  void Serve(int lane);
+  void Take(int lane);
+  std::mutex mutex_;
+  std::condition_variable start_, finished_;
+  const std::function<void(int, int)>* job_ = nullptr;
+  int jobs_ = 0;
+  std::atomic<int> next_{0};
+  int busy_ = 0;
+  std::uint64_t round_ = 0;
+  bool stop_ = false;
+  std::vector<std::thread> threads_;
+};
+
+// The helpers a painter takes for its bands: the processor's cores but one, at most three.
+int BandHelpers();
+
+// What ComposeInBands keeps between calls, so a frame allocates nothing: each lane's lists, and the
+// threads that compose bands beside the caller (none unless given).
 struct BandScratch {
-  std::vector<int> ops, first_shown;
+  explicit BandScratch(int helpers = 0);
+  struct Lane {
+    std::vector<int> ops, first_shown;
+  };
+  std::vector<Lane> lanes;
+  std::unique_ptr<BandWorkers> workers;
 };
 
 // The ops in their order, over the target cleared to `background` first if given: the same pixels as each
 // composed whole in turn, but done a band of rows at a time, so the band stays in the processor's cache
 // while every picture over it is blended in, and within a band each tile starts at the last op that hides
 // all of it (the backdrop; a crowd of frogs over each other), since nothing under that can show. The
-// target's clip rectangle is left as it was.
+// bands are shared among the scratch's workers. The target's clip rectangle is left as it was.
 void ComposeInBands(SDL_Surface* target, const std::vector<ComposeOp>& ops, std::optional<Color> background,
                     BandScratch* scratch);
 

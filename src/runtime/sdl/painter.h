@@ -116,7 +116,7 @@ class Painter {
   void Fill(const SDL_Rect& r, Color color, double alpha);
   // On the CPU a frame's pictures and fills are gathered, then composed band by band of the output.
   void ComposeBands();
-  BandScratch bands_;
+  BandScratch bands_{BandHelpers()};
   void ClipToView(bool on);
   void DrawSurround(const SpriteInfo& info, const SpriteCmd& cmd, const SDL_Rect& base);
   void QueuePrefetch();
