@@ -20,6 +20,7 @@
 
 #include "runtime/sdl/compose.h"
 #include "runtime/sdl/font_file.h"
+#include "runtime/surround_layout.h"
 #include "runtime/view.h"
 
 namespace rt {
@@ -519,55 +520,19 @@ void Painter::ClipToView(bool on) {
   }
 }
 
-// The pieces of a picture's surround round where it was drawn (`base`, output pixels), each drawn only
-// where the output shows it, so a window of the view's own shape rasterises none of them.
+// The pieces of a picture's surround round where it was drawn (`base`, output pixels), as LayOutSurround
+// places them.
 void Painter::DrawSurround(const SpriteInfo& info, const SpriteCmd& cmd, const SDL_Rect& base) {
   const bool was_clipped = clipped_;
   ClipToView(false);
-  const Surround& s = info.surround;
-  constexpr int kMostRepeats = 64;
-  for (int side = 0; side < 4; ++side) {
-    const bool across = side == Surround::kLeft || side == Surround::kRight;
-    const bool before = side == Surround::kLeft || side == Surround::kTop;
-    // How far the pieces reach from the picture's edge, in output pixels.
-    int reach = 0;
-    if (const SpriteId p = s.piece[side]; p != kNoSprite && !assets_.sprite(p).frames.empty()) {
-      const int repeats = s.beyond[side].set ? 1 : kMostRepeats;
-      for (int k = 0; k < repeats; ++k) {
-        const bool mirrored = k % 2 == 1;
-        const Look look = LookOf(p, cmd.frame, across && mirrored ? -cmd.xscale : cmd.xscale,
-                                 !across && mirrored ? -cmd.yscale : cmd.yscale, 0);
-        const int size = across ? look.w : look.h;
-        SDL_Rect at = base;
-        if (across) {
-          at.w = look.w;
-          at.x = before ? base.x - reach - size : base.x + base.w + reach;
-        } else {
-          at.h = look.h;
-          at.y = before ? base.y - reach - size : base.y + base.h + reach;
+  LayOutSurround(
+      assets_, info, cmd, scale_, PixelRect{base.x, base.y, base.w, base.h}, out_w_, out_h_,
+      [&](const SurroundPiece& p) {
+        if (const RasterCache::Entry* e = SpriteRaster(LookOf(p.sprite, p.frame, p.xscale, p.yscale, 0))) {
+          Put(*e, p.at.x, p.at.y, cmd.alpha, cmd.tint, cmd.additive);
         }
-        reach += size;
-        const bool shown = at.x < out_w_ && at.y < out_h_ && at.x + at.w > 0 && at.y + at.h > 0;
-        if (shown) {
-          if (const RasterCache::Entry* e = SpriteRaster(look)) {
-            Put(*e, at.x, at.y, cmd.alpha, cmd.tint, cmd.additive);
-          }
-        }
-        const bool past_edge = across ? (before ? at.x <= 0 : at.x + at.w >= out_w_) : (before ? at.y <= 0 : at.y + at.h >= out_h_);
-        if (past_edge || size <= 0) break;
-      }
-    }
-    if (!s.beyond[side].set) continue;
-    SDL_Rect rest = base;
-    if (across) {
-      rest.x = before ? 0 : base.x + base.w + reach;
-      rest.w = before ? base.x - reach : out_w_ - rest.x;
-    } else {
-      rest.y = before ? 0 : base.y + base.h + reach;
-      rest.h = before ? base.y - reach : out_h_ - rest.y;
-    }
-    if (rest.w > 0 && rest.h > 0) Fill(rest, s.beyond[side].color, s.beyond[side].alpha * cmd.alpha);
-  }
+      },
+      [&](const SurroundFill& f) { Fill(SDL_Rect{f.at.x, f.at.y, f.at.w, f.at.h}, f.color, f.alpha); });
   ClipToView(was_clipped);
 }
 
@@ -586,8 +551,8 @@ Painter::Look Painter::LookOf(SpriteId sprite, int frame, double xscale, double 
   look.frame = std::clamp(frame, 0, static_cast<int>(info.frames.size()) - 1);
   look.flip_x = xscale < 0;
   look.flip_y = yscale < 0;
-  look.w = std::clamp(static_cast<int>(std::lround(info.width * ax * scale_)), 1, 8192);
-  look.h = std::clamp(static_cast<int>(std::lround(info.height * ay * scale_)), 1, 8192);
+  look.w = DrawnPixels(info.width * ax, scale_);
+  look.h = DrawnPixels(info.height * ay, scale_);
   look.pivot_x = (look.flip_x ? info.width - info.origin_x : info.origin_x) * ax * scale_;
   look.pivot_y = (look.flip_y ? info.height - info.origin_y : info.origin_y) * ay * scale_;
   // Turning on the CPU for every draw is what makes a software renderer slow, so there each angle (in
@@ -671,9 +636,8 @@ void Painter::DrawSprite(const SpriteCmd& cmd) {
   const int x = static_cast<int>(std::lround(sx - raster->pivot_x)), y = static_cast<int>(std::lround(sy - raster->pivot_y));
   const double clockwise = renderer_ ? std::fmod(std::fmod(-cmd.angle, 360) + 360, 360) : 0;
   Put(*raster, x, y, cmd.alpha, cmd.tint, cmd.additive, clockwise, raster->pivot_x, raster->pivot_y);
-  // A picture goes on into the surround only as it stands: unturned and unmirrored.
   const SpriteInfo& info = assets_.sprite(cmd.sprite);
-  if (painting_ && info.surround.any() && cmd.angle == 0 && cmd.xscale > 0 && cmd.yscale > 0) {
+  if (painting_ && GoesOnBeyond(info, cmd)) {
     DrawSurround(info, cmd, SDL_Rect{x, y, raster->w, raster->h});
   }
 }
