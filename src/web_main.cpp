@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -108,16 +109,18 @@ EMSCRIPTEN_KEEPALIVE void frogmine_frames(int frames) {
   if (page.played) page.played->game->Step(frames);
 }
 
-// 0 press, 1 move, 2 release, at room coordinates.
+// The canvas is w × h pixels.
+EMSCRIPTEN_KEEPALIVE void frogmine_output(int w, int h) { rt::CanvasBackend::SetOutput(w, h); }
+
+// 0 press, 1 move, 2 release, at canvas pixels; a touch in the surround does nothing.
 EMSCRIPTEN_KEEPALIVE void frogmine_pointer(int type, double x, double y) {
   if (!page.played) return;
   const auto kind = type == 0 ? rt::PointerEvent::Type::kPress
                     : type == 1 ? rt::PointerEvent::Type::kMove
                                 : rt::PointerEvent::Type::kRelease;
-  rt::PointerEvent e{kind};
-  e.x = x;
-  e.y = y;
-  page.played->game->world().QueuePointer(e);
+  if (const std::optional<rt::PointerEvent> e = rt::CanvasBackend::PointerAt(kind, x, y)) {
+    page.played->game->world().QueuePointer(*e);
+  }
 }
 
 EMSCRIPTEN_KEEPALIVE void frogmine_back() {

@@ -96,6 +96,19 @@ def to_field(d, w, h):
     return state(d)['room'] == 'r_korea'
 
 
+# The share of the canvas's edge pixels (every fourth along each side) that are the plain black behind the
+# game: a letterboxed view would leave whole sides of it.
+EDGE_BLACK = """
+const c = document.getElementById('game'), g = c.getContext('2d'), w = c.width, h = c.height;
+const sides = [g.getImageData(0, 0, w, 1), g.getImageData(0, h - 1, w, 1), g.getImageData(0, 0, 1, h),
+               g.getImageData(w - 1, 0, 1, h)];
+return sides.map((s) => {
+  let black = 0, n = 0;
+  for (let i = 0; i < s.data.length; i += 16, ++n) black += s.data[i] + s.data[i + 1] + s.data[i + 2] === 0;
+  return black / n;
+});"""
+
+
 def errors(d):
     return [e for e in d.get_log('browser') if e['level'] == 'SEVERE']
 
@@ -168,10 +181,15 @@ def play_device(name, w, h, dpr):
             d.save_screenshot(f'{SHOTS}/{name}-offline.png')
             d.execute_cdp_cmd('Network.emulateNetworkConditions',
                               {'offline': False, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1})
+            barred = []
             for room in ROOMS:
                 d.execute_script(f"window.frogmine.run('goto {room}')")
                 time.sleep(1.5)
                 d.save_screenshot(f'{SHOTS}/{name}-{room}.png')
+                black = d.execute_script(EDGE_BLACK)
+                if max(black) > 0.5:
+                    barred.append(f'{room} {black}')
+            check(not barred, f'{name}: every room fills the screen to its edges' + (f': {barred}' if barred else ''))
             if name == 'phone':
                 draw_rate(d)
             bad = errors(d)

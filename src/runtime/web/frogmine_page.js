@@ -9,7 +9,7 @@
   const params = new URLSearchParams(location.search);
   const canvas = document.getElementById('game');
   const ctx = canvas.getContext('2d', {alpha: false});
-  let view = {scale: 1, ox: 0, oy: 0, dpr: 1};
+  let view = {scale: 1, ox: 0, oy: 0, dpr: 1};  // where room (0, 0) lands on the canvas, and at what scale
   let game = null;      // the module once loaded
   let playing = false;
   let line = '';        // one line along the top of the view (a save that failed)
@@ -17,13 +17,8 @@
 
   // ---- the view
 
-  // Where the 960x540 play area lies on the canvas: centred at the largest scale that fits the visible
-  // rectangle (device pixels), letterboxed around it.
-  function fitView(visible) {
-    const scale = Math.min(visible.w / VIEW_W, visible.h / VIEW_H);
-    return {scale, ox: visible.x + (visible.w - VIEW_W * scale) / 2, oy: visible.y + (visible.h - VIEW_H * scale) / 2};
-  }
-
+  // The canvas covers the viewport in device pixels (up to a ratio of 3); the game fits the view in it as the
+  // desktop fits a window, and tells where (fm.setView).
   function resize() {
     const dpr = Math.min(window.devicePixelRatio || 1, 3);
     const w = Math.max(1, Math.round(innerWidth * dpr)), h = Math.max(1, Math.round(innerHeight * dpr));
@@ -31,9 +26,9 @@
       canvas.width = w;
       canvas.height = h;
     }
-    const fitted = fitView({x: 0, y: 0, w, h});
-    if (Math.abs(fitted.scale - view.scale) > 1e-9) rasters.clear();
-    view = {...fitted, dpr};
+    view.dpr = w / Math.max(innerWidth, 1);
+    if (!game) return;
+    game._frogmine_output(w, h);
     if (playing) game._frogmine_frames(0);
   }
 
@@ -101,6 +96,20 @@
     return m;
   }
 
+  // The line along the top of the view.
+  function showLine() {
+    const k = view.scale;
+    ctx.globalAlpha = 0.85;
+    ctx.fillStyle = '#2b2118';
+    ctx.fillRect(Math.round(view.ox), Math.round(view.oy), Math.round(VIEW_W * k), Math.round(26 * k));
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#fff6e0';
+    ctx.font = `${Math.round(18 * k)}px NanumSquareRoundB`;
+    ctx.textBaseline = 'middle';
+    ctx.fillText(line, Math.round(view.ox + 8 * k), Math.round(view.oy + 13 * k));
+    ctx.textBaseline = 'alphabetic';
+  }
+
   const fm = {
     addSprite(id, w, h, ox, oy, frames) {
       sprites[id] = {w, h, ox, oy, frames: frames ? frames.split('\n') : [], images: []};
@@ -117,43 +126,49 @@
       ctx.fillRect(0, 0, canvas.width, canvas.height);
     },
     end() {
-      if (!line) return;
-      const k = view.scale;
-      ctx.globalAlpha = 0.85;
-      ctx.fillStyle = '#2b2118';
-      ctx.fillRect(Math.round(view.ox), Math.round(view.oy), Math.round(VIEW_W * k), Math.round(26 * k));
-      ctx.globalAlpha = 1;
-      ctx.fillStyle = '#fff6e0';
-      ctx.font = `${Math.round(18 * k)}px NanumSquareRoundB`;
-      ctx.textBaseline = 'middle';
-      ctx.fillText(line, Math.round(view.ox + 8 * k), Math.round(view.oy + 13 * k));
-      ctx.textBaseline = 'alphabetic';
+      if (line) showLine();
     },
-    sprite(id, frame, x, y, xs, ys, angle, alpha, tint, additive) {
-      const s = sprites[id];
-      if (!s || alpha <= 0 || xs === 0 || ys === 0 || !s.frames.length) return;
-      const f = Math.min(Math.max(frame, 0), s.frames.length - 1);
-      const k = view.scale, ax = Math.abs(xs), ay = Math.abs(ys);
-      const w = Math.min(Math.max(Math.round(s.w * ax * k), 1), 8192);
-      const h = Math.min(Math.max(Math.round(s.h * ay * k), 1), 8192);
-      const px = (xs < 0 ? s.w - s.ox : s.ox) * ax * k, py = (ys < 0 ? s.h - s.oy : s.oy) * ay * k;
-      const r = raster(id, f, w, h, tint);
-      if (!r) return;
-      // Whole device pixels, so a picture is copied one to one.
-      const left = Math.round(view.ox + x * k - px), top = Math.round(view.oy + y * k - py);
-      ctx.globalAlpha = Math.min(alpha, 1);
-      ctx.globalCompositeOperation = additive ? 'lighter' : 'source-over';
-      const clockwise = ((-angle % 360) + 360) % 360;
-      if (clockwise === 0 && xs > 0 && ys > 0) {
-        ctx.drawImage(r, left, top);
-      } else {
+    setView(scale, ox, oy) {
+      if (Math.abs(scale - view.scale) > 1e-9) {
+        rasters.clear();
+        rasterBytes = 0;
+      }
+      view = {...view, scale, ox, oy};
+    },
+    // What is played is cut at the view's edges; the surround is not.
+    clip(on, x, y, w, h) {
+      if (on) {
         ctx.save();
-        ctx.translate(left + px, top + py);
-        ctx.rotate(clockwise * Math.PI / 180);
-        ctx.scale(xs < 0 ? -1 : 1, ys < 0 ? -1 : 1);
-        ctx.drawImage(r, -s.ox * ax * k, -s.oy * ay * k);
+        ctx.beginPath();
+        ctx.rect(x, y, w, h);
+        ctx.clip();
+      } else {
         ctx.restore();
       }
+    },
+    // A picture w × h device pixels with its top-left at (left, top); a turned one turns about its origin,
+    // (px, py) in the box as drawn, (ux, uy) in the unmirrored picture.
+    sprite(id, frame, left, top, w, h, px, py, ux, uy, flipX, flipY, clockwise, alpha, tint, additive) {
+      const s = sprites[id];
+      if (!s || !s.frames.length) return;
+      const r = raster(id, Math.min(Math.max(frame, 0), s.frames.length - 1), w, h, tint);
+      if (!r) return;
+      ctx.globalAlpha = Math.min(alpha, 1);
+      ctx.globalCompositeOperation = additive ? 'lighter' : 'source-over';
+      const sx = flipX ? -1 : 1, sy = flipY ? -1 : 1;
+      if (clockwise === 0 && !flipX && !flipY) {
+        ctx.drawImage(r, left, top);
+        return;
+      }
+      if (clockwise === 0) {
+        ctx.setTransform(sx, 0, 0, sy, flipX ? left + w : left, flipY ? top + h : top);
+        ctx.drawImage(r, 0, 0);
+      } else {
+        const a = clockwise * Math.PI / 180, c = Math.cos(a), n = Math.sin(a);
+        ctx.setTransform(c * sx, n * sx, -n * sy, c * sy, left + px, top + py);
+        ctx.drawImage(r, -ux, -uy);
+      }
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
     },
     // A text's top-left at (x, y); one wider than its limit is set in the largest size that fits, lowered to
     // keep the middle line of the full size; a light text in an outlined face gets a warm dark outline.
@@ -187,10 +202,7 @@
       ctx.fillStyle = rgb(color);
       ctx.fillText(str, X, Y);
     },
-    rect(l, t, r, b, color, alpha, filled) {
-      const k = view.scale;
-      const x = Math.round(view.ox + l * k), y = Math.round(view.oy + t * k);
-      const w = Math.round(view.ox + r * k) - x, h = Math.round(view.oy + b * k) - y;
+    rect(x, y, w, h, color, alpha, filled) {
       ctx.globalAlpha = Math.min(Math.max(alpha, 0), 1);
       ctx.globalCompositeOperation = 'source-over';
       ctx.fillStyle = rgb(color);
@@ -383,12 +395,9 @@
   // ---- the finger: the first one down is the game's touch until it lifts; mouse and pen the same
 
   let finger = null;
-  const toRoom = (e) => [(e.clientX * view.dpr - view.ox) / view.scale, (e.clientY * view.dpr - view.oy) / view.scale];
   function pointer(type, e) {
     e.preventDefault();
-    if (!playing) return;
-    const [x, y] = toRoom(e);
-    game._frogmine_pointer(type, x, y);
+    if (playing) game._frogmine_pointer(type, e.clientX * view.dpr, e.clientY * view.dpr);
   }
   canvas.addEventListener('pointerdown', (e) => {
     onFirstTap();
@@ -470,6 +479,7 @@
 
   async function runDriver() {
     document.body.classList.add('driver');
+    resize();
     const out = document.getElementById('driver-out');
     try {
       const response = await fetch(params.get('script'));

@@ -3,9 +3,13 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "runtime/assets.h"
+#include "runtime/surround_layout.h"
+#include "runtime/view.h"
 
 namespace rt {
 
@@ -18,16 +22,18 @@ EM_JS(void, fm_add_font, (const char* name, const char* files, int size, int out
 });
 EM_JS(void, fm_begin, (), { Module.fm.begin(); });
 EM_JS(void, fm_end, (), { Module.fm.end(); });
-EM_JS(void, fm_sprite, (int id, int frame, double x, double y, double xs, double ys, double angle, double alpha,
-                        int tint, int additive), {
-  Module.fm.sprite(id, frame, x, y, xs, ys, angle, alpha, tint, additive);
+EM_JS(void, fm_set_view, (double scale, double ox, double oy), { Module.fm.setView(scale, ox, oy); });
+EM_JS(void, fm_clip, (int on, int x, int y, int w, int h), { Module.fm.clip(on, x, y, w, h); });
+EM_JS(void, fm_sprite, (int id, int frame, int left, int top, int w, int h, double px, double py, double ux, double uy,
+                        int flip_x, int flip_y, double clockwise, double alpha, int tint, int additive), {
+  Module.fm.sprite(id, frame, left, top, w, h, px, py, ux, uy, flip_x, flip_y, clockwise, alpha, tint, additive);
 });
 EM_JS(void, fm_text, (const char* text, const char* font, double x, double y, int color, double alpha, double scale,
                       double max_width), {
   Module.fm.text(UTF8ToString(text), UTF8ToString(font), x, y, color, alpha, scale, max_width);
 });
-EM_JS(void, fm_rect, (double l, double t, double r, double b, int color, double alpha, int filled), {
-  Module.fm.rect(l, t, r, b, color, alpha, filled);
+EM_JS(void, fm_rect, (int x, int y, int w, int h, int color, double alpha, int filled), {
+  Module.fm.rect(x, y, w, h, color, alpha, filled);
 });
 EM_JS(void, fm_keep_picture, (const char* path), { Module.fm.keepPicture(UTF8ToString(path)); });
 EM_JS(void, fm_keep_screen_on, (), { Module.fm.keepScreenOn(); });
@@ -54,9 +60,22 @@ namespace {
 
 int Rgb(Color c) { return c.r << 16 | c.g << 8 | c.b; }
 
+PixelRect ToPixels(double x, double y, double w, double h) {
+  const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
+  return PixelRect{left, top, static_cast<int>(std::lround(x + w)) - left, static_cast<int>(std::lround(y + h)) - top};
+}
+
+void Fill(const PixelRect& r, Color color, double alpha, bool filled = true) {
+  fm_rect(r.x, r.y, r.w, r.h, Rgb(color), alpha, filled);
+}
+
 }  // namespace
 
-CanvasBackend::CanvasBackend(const Assets& assets) {
+WindowFit CanvasBackend::fit_ = FitWindow(kViewWidth, kViewHeight);
+int CanvasBackend::out_w_ = kViewWidth;
+int CanvasBackend::out_h_ = kViewHeight;
+
+CanvasBackend::CanvasBackend(const Assets& assets) : assets_(assets) {
   for (SpriteId id = 0; id < assets.sprite_count(); ++id) {
     const SpriteInfo& s = assets.sprite(id);
     std::string frames;
@@ -68,15 +87,60 @@ CanvasBackend::CanvasBackend(const Assets& assets) {
     for (const std::string& file : f.files) files += (files.empty() ? "" : "\n") + file;
     fm_add_font(f.name.c_str(), files.c_str(), f.size, f.outline ? 1 : 0);
   }
+  SetOutput(out_w_, out_h_);
 }
 
+void CanvasBackend::SetOutput(int w, int h) {
+  out_w_ = std::max(w, 1);
+  out_h_ = std::max(h, 1);
+  fit_ = FitWindow(out_w_, out_h_);
+  fm_set_view(fit_.scale, fit_.offset_x, fit_.offset_y);
+}
+
+std::optional<PointerEvent> CanvasBackend::PointerAt(PointerEvent::Type type, double x, double y) {
+  return PointerFromWindow(type, (x - fit_.offset_x) / fit_.scale, (y - fit_.offset_y) / fit_.scale);
+}
+
+// As the desktop's painter: what is played is cut at the view's edges, the rest of the canvas shows the
+// surround.
 void CanvasBackend::Paint(const DrawList& list) {
+  const double k = fit_.scale;
+  const PixelRect view = ToPixels(fit_.offset_x, fit_.offset_y, kViewWidth * k, kViewHeight * k);
+  bool clipped = false;
+  auto clip = [&](bool on) {
+    if (on == clipped) return;
+    clipped = on;
+    fm_clip(on, view.x, view.y, view.w, view.h);
+  };
   fm_begin();
   for (const DrawCmd& d : list) {
+    clip(!d.surround);
     switch (d.type) {
       case DrawCmd::Type::kSprite: {
         const SpriteCmd& s = d.sprite;
-        fm_sprite(s.sprite, s.frame, s.x, s.y, s.xscale, s.yscale, s.angle, s.alpha, Rgb(s.tint), s.additive);
+        if (s.sprite < 0 || s.sprite >= assets_.sprite_count() || s.alpha <= 0 || s.xscale == 0 || s.yscale == 0) break;
+        const SpriteInfo& info = assets_.sprite(s.sprite);
+        if (info.frames.empty()) break;
+        const double ax = std::fabs(s.xscale), ay = std::fabs(s.yscale);
+        const bool flip_x = s.xscale < 0, flip_y = s.yscale < 0;
+        const int w = DrawnPixels(info.width * ax, k), h = DrawnPixels(info.height * ay, k);
+        const double px = (flip_x ? info.width - info.origin_x : info.origin_x) * ax * k;
+        const double py = (flip_y ? info.height - info.origin_y : info.origin_y) * ay * k;
+        // Whole output pixels, so a picture is copied one to one.
+        const int left = static_cast<int>(std::lround(fit_.offset_x + s.x * k - px));
+        const int top = static_cast<int>(std::lround(fit_.offset_y + s.y * k - py));
+        const double clockwise = std::fmod(std::fmod(-s.angle, 360) + 360, 360);
+        fm_sprite(s.sprite, s.frame, left, top, w, h, px, py, info.origin_x * ax * k, info.origin_y * ay * k, flip_x,
+                  flip_y, clockwise, s.alpha, Rgb(s.tint), s.additive);
+        if (!GoesOnBeyond(info, s)) break;
+        clip(false);
+        LayOutSurround(
+            assets_, info, s, k, PixelRect{left, top, w, h}, out_w_, out_h_,
+            [&](const SurroundPiece& p) {
+              fm_sprite(p.sprite, p.frame, p.at.x, p.at.y, p.at.w, p.at.h, 0, 0, 0, 0, p.xscale < 0, p.yscale < 0, 0,
+                        s.alpha, Rgb(s.tint), s.additive);
+            },
+            [&](const SurroundFill& f) { Fill(f.at, f.color, f.alpha); });
         break;
       }
       case DrawCmd::Type::kText: {
@@ -86,11 +150,18 @@ void CanvasBackend::Paint(const DrawList& list) {
       }
       case DrawCmd::Type::kRect: {
         const RectCmd& r = d.rect;
-        fm_rect(r.rect.left, r.rect.top, r.rect.right, r.rect.bottom, Rgb(r.color), r.alpha, r.filled);
+        if (r.whole_window) {
+          Fill(PixelRect{0, 0, out_w_, out_h_}, r.color, r.alpha);
+          break;
+        }
+        Fill(ToPixels(fit_.offset_x + r.rect.left * k, fit_.offset_y + r.rect.top * k, (r.rect.right - r.rect.left) * k,
+                      (r.rect.bottom - r.rect.top) * k),
+             r.color, r.alpha, r.filled);
         break;
       }
     }
   }
+  clip(false);
   fm_end();
 }
 

@@ -2,6 +2,7 @@
 // each a thin call into the page's script (frogmine.js), which owns the browser's side of them.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,15 +11,21 @@
 #include "runtime/audio.h"
 #include "runtime/driver.h"
 #include "runtime/file_store.h"
+#include "runtime/window_fit.h"
 #include "runtime/world.h"
 
 namespace rt {
 
-// Frames come from the page's clock; each shown frame's list is painted by the page. The page gets the
-// picture and font tables once, when the backend is made.
+// Frames come from the page's clock; each shown frame's list is painted by the page, filling its canvas as
+// the desktop fills a window (FitWindow, the surround). The page gets the picture and font tables once, when
+// the backend is made.
 class CanvasBackend : public Backend, public Platform {
  public:
   explicit CanvasBackend(const Assets& assets);
+  // The canvas is w × h pixels: the fit of the view in it, told to the page too.
+  static void SetOutput(int w, int h);
+  // What a pointer at canvas pixel (x, y) becomes for the game, as on the desktop (PointerFromWindow).
+  static std::optional<PointerEvent> PointerAt(PointerEvent::Type type, double x, double y);
   bool Pump(World&) override { return true; }
   void Present(const World& world) override { Paint(world.last_draw()); }
   // The page keeps the picture (window.frogmine.screenshots), as it has no folder to write it to.
@@ -27,6 +34,12 @@ class CanvasBackend : public Backend, public Platform {
   void Paint(const DrawList& list);
   // One line along the top of the view until it is replaced (a save that failed).
   static void ShowLine(const std::string& text);
+
+ private:
+  const Assets& assets_;
+  // The page has one canvas, whichever backend draws on it.
+  static WindowFit fit_;
+  static int out_w_, out_h_;
 };
 
 // Sound on the page: what plays and for how long is kept frame-exact by the model, so the game decides as it
