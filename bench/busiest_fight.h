@@ -5,10 +5,34 @@
 
 #include "combat/enemy.h"
 #include "common/kinds.h"
+#include "common/room_ids.h"
+#include "frogs/frog_tables.h"
 #include "runtime/world.h"
 #include "state/game_state.h"
 
 namespace frog::bench {
+
+// The field of busy_field.h at the ninth level with the fight's wave on, for the programs that cannot use
+// BusyField (it needs the benchmark library): forty frogs of every kind, the fastest axe held on the mine
+// in a dance. Gives back the mine's box, which the feed needs.
+inline rt::Rect StartBusiestFight(rt::World& world) {
+  gs = GameState{};
+  gs.tutorial = 77;
+  gs.axeindex = 4;
+  gs.dancetime = 1;
+  gs.uplevel = 9;
+  gs.uparrownumber = 3;
+  gs.hpmine = 1e12;
+  world.EnterRoomNow(kRoomKorea);
+  for (int i = 0; i < 40; ++i) {
+    const auto& row = frogs::kFrogs[static_cast<size_t>(i % frogs::kFrogKinds)];
+    world.Create(row.frog, world.random().Real(0, 200), world.random().Real(410, 490));
+  }
+  const rt::Rect mine = world.First(kind::ob_mine)->Box();
+  world.QueuePointer({rt::PointerEvent::Type::kPress, mine.CentreX(), mine.CentreY()});
+  world.Create(kind::ob_manychoicesys, 0, 0);
+  return mine;
+}
 
 inline void FeedBusiestFight(rt::World& world, const rt::Rect& mine, int frame, int times = 1) {
   rt::Random& r = world.random();

@@ -8,14 +8,9 @@
 #include <vector>
 
 #include "../busiest_fight.h"
-#include "combat/enemy.h"
-#include "common/kinds.h"
-#include "common/room_ids.h"
-#include "frogs/frog_tables.h"
 #include "rooms/game.h"
 #include "runtime/file_store.h"
 #include "runtime/world.h"
-#include "state/game_state.h"
 
 using namespace frog;
 
@@ -30,21 +25,7 @@ int main(int argc, char** argv) {
   rt::FileStore files("");
   rt::World world(GameDefinition(), assets, audio, &files, 13);
   // The field of bench/busy_field.h at the ninth level, and the fight of BM_FieldInTheBusiestFight/1.
-  gs = GameState{};
-  gs.tutorial = 77;
-  gs.axeindex = 4;
-  gs.dancetime = 1;
-  gs.uplevel = 9;
-  gs.uparrownumber = 3;
-  gs.hpmine = 1e12;
-  world.EnterRoomNow(kRoomKorea);
-  for (int i = 0; i < 40; ++i) {
-    const auto& row = frogs::kFrogs[static_cast<size_t>(i % frogs::kFrogKinds)];
-    world.Create(row.frog, world.random().Real(0, 200), world.random().Real(410, 490));
-  }
-  const rt::Rect mine = world.First(kind::ob_mine)->Box();
-  world.QueuePointer({rt::PointerEvent::Type::kPress, mine.CentreX(), mine.CentreY()});
-  world.Create(kind::ob_manychoicesys, 0, 0);
+  const rt::Rect mine = bench::StartBusiestFight(world);
   auto between = [&](int frame) { bench::FeedBusiestFight(world, mine, frame); };
   constexpr int kWarmUp = 600;
   for (int i = 0; i < kWarmUp; ++i) {
