@@ -39,6 +39,11 @@ TEST(NumberText, ShortestMatchesTheLibraryOnEdgesAndPowers) {
                                 5e-324, kTiny, kMin, kMax, -kMax, 0.000123, 1.5e-7, 4.35, 29.999999999999996,
                                 std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                                 std::nan(""), -std::nan("")};
+  // Whole numbers are written from their own digits below 2^53, by printf and strtod above.
+  for (const double whole : {9007199254740991.0, 9007199254740992.0, 9007199254740994.0, 4503599627370497.0,
+                             1e15 + 1, 123456789012345.0, 1e5, 1e6, 120000.0, 1200000.0, 99999.0, 100001.0}) {
+    values.push_back(whole);
+  }
   // Powers of two have a gap below them half the gap above: where the nearest short number misses.
   for (int e = -1074; e <= 1023; ++e) values.push_back(std::ldexp(1.0, e));
   // The game's own numbers: whole counts, prices with halves and tenths, percents.
@@ -61,6 +66,8 @@ TEST(NumberText, ShortestMatchesTheLibraryOnRandomBits) {
     // Numbers of everyday size, where plain and scientific notation compete.
     const double everyday = std::ldexp(unit(bits) + 0.5, static_cast<int>(bits() % 140) - 70);
     EXPECT_EQ(Portable(everyday), Library(everyday)) << "bits " << rt::BitsOf(everyday);
+    const double whole = std::floor(std::ldexp(unit(bits) + 0.5, static_cast<int>(bits() % 54)));
+    EXPECT_EQ(Portable(whole), Library(whole)) << "bits " << rt::BitsOf(whole);
   }
 }
 

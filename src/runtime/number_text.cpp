@@ -77,6 +77,67 @@ Digits Shortest(double magnitude) {
   return Rounded(magnitude, 17, &got);
 }
 
+// A whole number below 2^53 is its own digits, the shortest that read back: any shorter text lies a whole
+// unit or more away, farther than half the gap to the next double. Made without printf, whose long double
+// arithmetic is slow where it is emulated (WebAssembly), and the saves write such numbers every frame.
+bool WholeDigits(double magnitude, Digits* g) {
+  if (magnitude >= 9007199254740992.0 || magnitude != std::floor(magnitude)) return false;
+  auto whole = static_cast<std::uint64_t>(magnitude);
+  char backwards[20];
+  int n = 0;
+  do {
+    backwards[n++] = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  g->n = n;
+  g->exp = n - 1;
+  for (int i = 0; i < n; ++i) g->d[i] = backwards[n - 1 - i];
+  return true;
+}
+
+// The shortest digits of a number with a fraction, from 2^-16 to 2^52, in exact integer arithmetic: the
+// value is m / 2^q, and k decimals that read back are the first k at which the nearest multiple of 10^-k
+// lies within the value's rounding interval (closed where m is even, as reading rounds ties to even).
+// False where that arithmetic would not fit 128 bits or two candidates tie: printf and strtod decide.
+bool FractionDigits(double magnitude, Digits* g) {
+  using Wide = unsigned __int128;
+  const std::uint64_t bits = BitsOf(magnitude);
+  const int biased = static_cast<int>(bits >> 52);
+  const int q = 1075 - biased;
+  if (biased == 0 || q <= 0 || q > 68) return false;
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  // The interval's ends times 4 * 2^q: the gap below a power of two is half the gap above.
+  const Wide upper = Wide{4} * m + 2, lower = Wide{4} * m - (m == std::uint64_t{1} << 52 ? 1 : 2);
+  const bool closed = m % 2 == 0;
+  auto reads_back = [&](std::uint64_t t, Wide ten) {
+    const Wide at = Wide{t} << (q + 2);
+    return closed ? at >= lower * ten && at <= upper * ten : at > lower * ten && at < upper * ten;
+  };
+  constexpr std::uint64_t kMostDigits = 100000000000000000;  // 10^17: seventeen digits always read back
+  Wide ten = 1;
+  for (int k = 1; k <= 20; ++k) {
+    ten *= 10;
+    const Wide scaled = Wide{m} * ten;
+    const Wide below = scaled >> q, rest = scaled - (below << q);
+    if (below >= kMostDigits) return false;
+    const auto floor = static_cast<std::uint64_t>(below);
+    const bool floor_ok = floor != 0 && reads_back(floor, ten);
+    const bool ceil_ok = rest != 0 && reads_back(floor + 1, ten);
+    if (!floor_ok && !ceil_ok) continue;
+    const Wide half = Wide{1} << (q - 1);
+    if (floor_ok && ceil_ok && rest == half) return false;
+    std::uint64_t t = floor_ok && (!ceil_ok || rest < half) ? floor : floor + 1;
+    char backwards[20];
+    int n = 0;
+    for (; t != 0; t /= 10) backwards[n++] = static_cast<char>('0' + t % 10);
+    g->n = n;
+    g->exp = n - 1 - k;
+    for (int i = 0; i < n; ++i) g->d[i] = backwards[n - 1 - i];
+    return true;
+  }
+  return false;
+}
+
 char* Append(char* out, const char* text) {
   while (*text) *out++ = *text++;
   return out;
@@ -90,7 +151,10 @@ char* WriteShortestPortable(char* out, double value) {
   if (std::isinf(value)) return Append(out, "inf");
   if (value == 0) return Append(out, "0");
   const double magnitude = std::fabs(value);
-  Digits g = Shortest(magnitude);
+  Digits g;
+  const bool whole = WholeDigits(magnitude, &g);
+  if (!whole && !FractionDigits(magnitude, &g)) g = Shortest(magnitude);
+  const int all = g.n;  // a whole number's digits, trailing zeros and all
   while (g.n > 1 && g.d[g.n - 1] == '0') --g.n;
 
   // Scientific: d.ddde+XX, at least two exponent digits.
@@ -101,7 +165,12 @@ char* WriteShortestPortable(char* out, double value) {
     sci[s++] = '.';
     for (int i = 1; i < g.n; ++i) sci[s++] = g.d[i];
   }
-  s += std::snprintf(sci + s, sizeof sci - s, "e%c%02d", g.exp < 0 ? '-' : '+', std::abs(g.exp));
+  sci[s++] = 'e';
+  sci[s++] = g.exp < 0 ? '-' : '+';
+  const int e = std::abs(g.exp);
+  if (e >= 100) sci[s++] = static_cast<char>('0' + e / 100);
+  sci[s++] = static_cast<char>('0' + e / 10 % 10);
+  sci[s++] = static_cast<char>('0' + e % 10);
 
   // Plain, written only when it is not longer: a whole number is written out exactly.
   const int f = g.exp < 0 ? g.n + 1 - g.exp : g.exp < g.n - 1 ? g.n + 1 : g.exp + 1;
@@ -109,10 +178,14 @@ char* WriteShortestPortable(char* out, double value) {
     for (int i = 0; i < s; ++i) *out++ = sci[i];
     return out;
   }
+  if (whole && g.exp >= g.n - 1) {
+    for (int i = 0; i < all; ++i) *out++ = g.d[i];
+    return out;
+  }
   if (g.exp >= g.n - 1) {
-    char whole[48];
-    const int w = std::snprintf(whole, sizeof whole, "%.0f", magnitude);
-    for (int i = 0; i < w; ++i) *out++ = whole[i];
+    char digits[48];
+    const int w = std::snprintf(digits, sizeof digits, "%.0f", magnitude);
+    for (int i = 0; i < w; ++i) *out++ = digits[i];
     return out;
   }
   if (g.exp < 0) {
