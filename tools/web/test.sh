@@ -13,13 +13,8 @@ cmake --build "$root/build" -j8 --target frogmine >/dev/null
 shots="$root/build-web/screens"
 rm -rf "$shots"
 mkdir -p "$shots"
-/usr/bin/python3 -m http.server "$port" --bind 127.0.0.1 --directory "$root/build-web/site" >/dev/null 2>&1 &
-server=$!
-trap 'kill "$server" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-  /usr/bin/python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/index.html')" 2>/dev/null && break
-  sleep 0.1
-done
+. "$root/tools/web/local_site.sh"
+serve_site "$root/build-web/site" "$port"
 # localhost, not 127.0.0.1: a service worker needs a secure origin, and localhost is one.
 /usr/bin/python3 "$root/tools/web/test_site.py" "http://localhost:$port/" "$root/build/frogmine" \
   "$root/build-web/site/scripts" "$shots"

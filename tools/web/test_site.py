@@ -10,8 +10,8 @@ import sys
 import tempfile
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+import page_driver
+from page_driver import emulate, wait
 
 URL, NATIVE, SCRIPTS, SHOTS = sys.argv[1:5]
 DEVICES = [('phone', 844, 390, 3), ('tablet', 1180, 820, 2)]
@@ -29,28 +29,7 @@ def check(ok, what):
 
 
 def browser(profile):
-    o = webdriver.ChromeOptions()
-    for a in ['--headless=new', '--no-sandbox', f'--user-data-dir={profile}', '--autoplay-policy=no-user-gesture-required']:
-        o.add_argument(a)
-    o.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-    return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=o)
-
-
-def emulate(d, w, h, dpr):
-    d.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-        'width': w, 'height': h, 'deviceScaleFactor': dpr, 'mobile': True,
-        'screenOrientation': {'type': 'landscapePrimary', 'angle': 90}})
-    d.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
-
-
-def wait(d, js, seconds=30):
-    end = time.time() + seconds
-    while time.time() < end:
-        v = d.execute_script(js)
-        if v:
-            return v
-        time.sleep(0.1)
-    return None
+    return page_driver.browser(profile, '--autoplay-policy=no-user-gesture-required')
 
 
 def state(d):
