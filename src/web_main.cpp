@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "runtime/audio.h"
 #include "runtime/file_store.h"
 #include "runtime/web/web_backends.h"
+#include "web_main.h"
 #include "services/desktop_services.h"
 #include "services/scripted_services.h"
 
@@ -61,6 +63,7 @@ struct Page {
   std::unique_ptr<rt::Assets> assets;
   std::unique_ptr<Played> played;
   std::string dumps;
+  std::function<void(rt::World&)> between_frames;
 };
 Page page;
 
@@ -70,6 +73,14 @@ const rt::Assets& PageAssets() {
 }
 
 }  // namespace
+
+namespace frog::web {
+
+SteppedGame* PlayedGame() { return page.played ? page.played->game.get() : nullptr; }
+
+void SetBetweenFrames(std::function<void(rt::World&)> step) { page.between_frames = std::move(step); }
+
+}  // namespace frog::web
 
 extern "C" {
 
@@ -106,7 +117,17 @@ EMSCRIPTEN_KEEPALIVE void frogmine_play(const char* seed) {
 }
 
 EMSCRIPTEN_KEEPALIVE void frogmine_frames(int frames) {
-  if (page.played) page.played->game->Step(frames);
+  if (!page.played) return;
+  frog::SteppedGame& game = *page.played->game;
+  if (!page.between_frames) {
+    game.Step(frames);
+    return;
+  }
+  for (int i = 0; i < frames; ++i) {
+    game.world().RunFrame();
+    page.between_frames(game.world());
+  }
+  game.Step(0);
 }
 
 // The canvas is w × h pixels.

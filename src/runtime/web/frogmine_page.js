@@ -14,6 +14,9 @@
   let playing = false;
   let line = '';        // one line along the top of the view (a save that failed)
   const errors = [];    // what the game said on stderr
+  // The frames shown: how many, when the last of them were, and the time spent drawing them (benchmarks).
+  const shown = {count: 0, at: new Float64Array(1024), paintMs: 0};
+  let paintStart = 0;
 
   // ---- the view
 
@@ -119,6 +122,7 @@
       fonts[name] = {family: stems.find((s) => FONT_FILES.includes(s)) || 'NanumSquareRoundB', size, outline};
     },
     begin() {
+      paintStart = performance.now();
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.globalCompositeOperation = 'source-over';
@@ -127,6 +131,9 @@
     },
     end() {
       if (line) showLine();
+      const now = performance.now();
+      shown.paintMs += now - paintStart;
+      shown.at[shown.count++ % shown.at.length] = now;
     },
     setView(scale, ox, oy) {
       if (Math.abs(scale - view.scale) > 1e-9) {
@@ -471,6 +478,13 @@
     // Any one line of the driver between frames (tests: goto, set, press …); its dumps or "error: …".
     run(line) { return withText(line, (p) => game.UTF8ToString(game._frogmine_command(p))); },
     view: () => ({...view}),  // where the play area lies on the canvas (tests)
+    // The frames shown so far, the times (performance.now) of the last 1024 and the time spent drawing them.
+    shown: () => {
+      const n = Math.min(shown.count, shown.at.length), at = [];
+      for (let i = shown.count - n; i < shown.count; ++i) at.push(shown.at[i % shown.at.length]);
+      return {count: shown.count, paintMs: shown.paintMs, at};
+    },
+    module: null,  // the game's module, for benchmarks linked into it
     ready: false,
   };
 
@@ -520,6 +534,7 @@
     printErr: (text) => { errors.push(text); },
   }).then((module) => {
     game = module;
+    window.frogmine.module = module;
     return params.has('script') ? runDriver() : play();
   });
 })();
