@@ -54,37 +54,107 @@
     return img.complete && img.naturalWidth > 0 ? img : null;
   }
 
-  // The browser rasterises the SVG at exactly the drawn size, so it stays crisp at any pixel ratio.
-  function raster(id, f, w, h, tint) {
-    const key = `${id}:${f}:${w}x${h}:${tint}`;
-    let r = rasters.get(key);
-    if (r) {
-      rasters.delete(key);
-      rasters.set(key, r);
-      return r;
+  const surface = (w, h, opaque) => {
+    const c = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(w, h) : document.createElement('canvas');
+    c.width = w;
+    c.height = h;
+    return [c, c.getContext('2d', {alpha: !opaque, willReadFrequently: true})];
+  };
+
+  // The box of a picture's pixels that are not clear, and whether none lets anything through.
+  function coverage(g, w, h) {
+    const px = new Uint32Array(g.getImageData(0, 0, w, h).data.buffer);
+    let top = 0, bottom = h, left = w, right = 0, opaque = true;
+    while (top < bottom && !px.subarray(top * w, top * w + w).some((p) => p)) ++top;
+    while (bottom > top && !px.subarray((bottom - 1) * w, bottom * w).some((p) => p)) --bottom;
+    for (let y = top; y < bottom; ++y) {
+      const row = y * w;
+      let x = 0;
+      while (x < left && !px[row + x]) ++x;
+      left = Math.min(left, x);
+      let e = w;
+      while (e > right && !px[row + e - 1]) --e;
+      right = Math.max(right, e);
+      if (opaque) for (let i = row; i < row + w; ++i) if (px[i] >>> 24 !== 255) { opaque = false; break; }
     }
-    const img = picture(sprites[id], f);
-    if (!img) return null;
-    r = document.createElement('canvas');
-    r.width = w;
-    r.height = h;
-    const g = r.getContext('2d');
-    g.drawImage(img, 0, 0, w, h);
-    if (tint !== 0xffffff) {
-      g.globalCompositeOperation = 'multiply';
-      g.fillStyle = rgb(tint);
-      g.fillRect(0, 0, w, h);
-      g.globalCompositeOperation = 'destination-in';
-      g.drawImage(img, 0, 0, w, h);
+    return {left, top, w: Math.max(right - left, 0), h: bottom - top, opaque: opaque && top === 0 && bottom === h};
+  }
+
+  // Keeps what draw(g) paints on a w × h surface, cut to the box where it is not clear, as a bitmap (drawn
+  // without a copy each time) marked opaque where it is: the canvas then blends fewer pixels, or copies them.
+  // (dx, dy) is where the kept box starts on the surface; the least recently drawn go past the budget.
+  function keep(key, w, h, draw) {
+    const [c, g] = surface(w, h, false);
+    draw(g);
+    const box = coverage(g, w, h);
+    const r = {image: null, dx: box.left, dy: box.top, bytes: box.w * box.h * 4};
+    if (box.w > 0 && box.h > 0) {
+      const [kept, k] = surface(box.w, box.h, box.opaque);
+      k.drawImage(c, box.left, box.top, box.w, box.h, 0, 0, box.w, box.h);
+      r.image = kept.transferToImageBitmap ? kept.transferToImageBitmap() : kept;
     }
     rasters.set(key, r);
-    rasterBytes += w * h * 4;
+    rasterBytes += r.bytes;
     for (const [k, old] of rasters) {
       if (rasterBytes <= RASTER_BYTES) break;
-      rasterBytes -= old.width * old.height * 4;
+      rasterBytes -= old.bytes;
+      if (old.image && old.image.close) old.image.close();
       rasters.delete(k);
     }
     return r;
+  }
+
+  function kept(key) {
+    const r = rasters.get(key);
+    if (r) {
+      rasters.delete(key);
+      rasters.set(key, r);
+    }
+    return r;
+  }
+
+  // The browser rasterises the SVG at exactly the drawn size, so it stays crisp at any pixel ratio.
+  function raster(id, f, w, h, tint) {
+    const key = `${id}:${f}:${w}x${h}:${tint}`;
+    const r = kept(key);
+    if (r) return r;
+    const img = picture(sprites[id], f);
+    if (!img) return null;
+    return keep(key, w, h, (g) => {
+      g.drawImage(img, 0, 0, w, h);
+      if (tint !== 0xffffff) {
+        g.globalCompositeOperation = 'multiply';
+        g.fillStyle = rgb(tint);
+        g.fillRect(0, 0, w, h);
+        g.globalCompositeOperation = 'destination-in';
+        g.drawImage(img, 0, 0, w, h);
+      }
+    });
+  }
+
+  // An upright raster u turned clockwise by `angle` degrees (in half-degree steps) about (ux, uy) and
+  // mirrored as asked, kept once: a canvas without a GPU turns a picture many times slower than it copies
+  // one, as the desktop's CPU painter found. (dx, dy) is then from the pivot to the kept box.
+  function turned(key, u, ux, uy, sx, sy, angle) {
+    const tkey = `${key}:${sx}${sy}:${angle}`;
+    const r = kept(tkey);
+    if (r) return r;
+    const a = angle * Math.PI / 180, c = Math.cos(a), n = Math.sin(a);
+    const m = [c * sx, n * sx, -n * sy, c * sy];
+    const xs = [], ys = [];
+    for (const [x, y] of [[0, 0], [1, 0], [0, 1], [1, 1]]) {
+      const px = u.dx - ux + x * u.image.width, py = u.dy - uy + y * u.image.height;
+      xs.push(m[0] * px + m[2] * py);
+      ys.push(m[1] * px + m[3] * py);
+    }
+    const left = Math.floor(Math.min(...xs)), top = Math.floor(Math.min(...ys));
+    const t = keep(tkey, Math.ceil(Math.max(...xs)) - left, Math.ceil(Math.max(...ys)) - top, (g) => {
+      g.setTransform(...m, -left, -top);
+      g.drawImage(u.image, u.dx - ux, u.dy - uy);
+    });
+    t.dx += left;
+    t.dy += top;
+    return t;
   }
 
   function fontMetrics(family, size) {
@@ -158,24 +228,24 @@
     sprite(id, frame, left, top, w, h, px, py, ux, uy, flipX, flipY, clockwise, alpha, tint, additive) {
       const s = sprites[id];
       if (!s || !s.frames.length) return;
-      const r = raster(id, Math.min(Math.max(frame, 0), s.frames.length - 1), w, h, tint);
-      if (!r) return;
+      const f = Math.min(Math.max(frame, 0), s.frames.length - 1);
+      const r = raster(id, f, w, h, tint);
+      if (!r || !r.image) return;
       ctx.globalAlpha = Math.min(alpha, 1);
       ctx.globalCompositeOperation = additive ? 'lighter' : 'source-over';
-      const sx = flipX ? -1 : 1, sy = flipY ? -1 : 1;
-      if (clockwise === 0 && !flipX && !flipY) {
-        ctx.drawImage(r, left, top);
+      const angle = (Math.round(clockwise * 2) / 2) % 360;
+      if (angle === 0 && !flipX && !flipY) {
+        ctx.drawImage(r.image, left + r.dx, top + r.dy);
         return;
       }
-      if (clockwise === 0) {
-        ctx.setTransform(sx, 0, 0, sy, flipX ? left + w : left, flipY ? top + h : top);
-        ctx.drawImage(r, 0, 0);
-      } else {
-        const a = clockwise * Math.PI / 180, c = Math.cos(a), n = Math.sin(a);
-        ctx.setTransform(c * sx, n * sx, -n * sy, c * sy, left + px, top + py);
-        ctx.drawImage(r, -ux, -uy);
+      if (angle === 0) {
+        ctx.setTransform(flipX ? -1 : 1, 0, 0, flipY ? -1 : 1, flipX ? left + w : left, flipY ? top + h : top);
+        ctx.drawImage(r.image, r.dx, r.dy);
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        return;
       }
-      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      const t = turned(`${id}:${f}:${w}x${h}:${tint}`, r, ux, uy, flipX ? -1 : 1, flipY ? -1 : 1, angle);
+      if (t.image) ctx.drawImage(t.image, Math.round(left + px) + t.dx, Math.round(top + py) + t.dy);
     },
     // A text's top-left at (x, y); one wider than its limit is set in the largest size that fits, lowered to
     // keep the middle line of the full size; a light text in an outlined face gets a warm dark outline.
