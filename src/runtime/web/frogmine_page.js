@@ -318,12 +318,13 @@
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context || !game) return;
     audio = new Context();
+    // The module holds only each WAV file's head; its samples are the site's FLAC file of the same name.
+    // A sound that cannot be read stays silent.
     for (const [name, file] of Object.entries(soundFiles)) {
-      try {
-        const bytes = game.FS.readFile(file);
-        audio.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength))
-          .then((b) => { buffers[name] = b; }, () => {});
-      } catch (e) { /* a sound that cannot be read stays silent */ }
+      fetch(file.replace(/^\//, '').replace(/\.wav$/i, '.flac'))
+        .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(r.status)))
+        .then((bytes) => audio.decodeAudioData(bytes))
+        .then((b) => { buffers[name] = b; }, () => {});
     }
   }
 
@@ -558,7 +559,7 @@
     ready: false,
   };
 
-  const loadFonts = () => Promise.all(FONT_FILES.map((f) => new FontFace(f, `url(fonts/${f}.ttf)`).load()
+  const loadFonts = () => Promise.all(FONT_FILES.map((f) => new FontFace(f, `url(fonts/${f}.woff2) format('woff2')`).load()
     .then((face) => document.fonts.add(face), () => {})));
 
   async function runDriver() {
