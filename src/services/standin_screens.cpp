@@ -20,7 +20,6 @@ namespace {
 
 constexpr rt::Color kInk{43, 33, 24};
 constexpr rt::Color kGold{255, 201, 60};
-constexpr rt::Color kCream{255, 246, 224};
 constexpr double kVeil = 0.6;
 constexpr double kScreenW = rt::kViewWidth, kScreenH = rt::kViewHeight;
 
@@ -206,6 +205,7 @@ class LoginNote : public rt::Instance {
   static constexpr int kDoneFrames = 3 * rt::kFramesPerSecond;
   void OnCreate() override {
     image_speed = 0;
+    image_index = kLoggingIn;
     persistent = true;
   }
   void OnStep() override {
