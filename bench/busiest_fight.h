@@ -26,7 +26,8 @@ inline rt::Rect StartBusiestFight(rt::World& world) {
   world.EnterRoomNow(kRoomKorea);
   for (int i = 0; i < 40; ++i) {
     const auto& row = frogs::kFrogs[static_cast<size_t>(i % frogs::kFrogKinds)];
-    world.Create(row.frog, world.random().Real(0, 200), world.random().Real(410, 490));
+    const double x = world.random().Real(0, 200);  // one draw after the other, as every compiler orders them
+    world.Create(row.frog, x, world.random().Real(410, 490));
   }
   const rt::Rect mine = world.First(kind::ob_mine)->Box();
   world.QueuePointer({rt::PointerEvent::Type::kPress, mine.CentreX(), mine.CentreY()});
@@ -42,10 +43,19 @@ inline void FeedBusiestFight(rt::World& world, const rt::Rect& mine, int frame, 
     static_cast<combat::Enemy*>(boss)->health1 = 1e9;
   }
   if (frame % 60 == 0) {
-    for (int i = 0; i < 30 * times; ++i) world.Create(kind::ob_stone, r.Real(390, 960), r.Real(-500, 0));
-    for (int i = 0; i < 6 * times; ++i) world.Create(kind::ob_skillfire, r.Real(480, 960), r.Real(-300, 0));
+    for (int i = 0; i < 30 * times; ++i) {
+      const double x = r.Real(390, 960);
+      world.Create(kind::ob_stone, x, r.Real(-500, 0));
+    }
+    for (int i = 0; i < 6 * times; ++i) {
+      const double x = r.Real(480, 960);
+      world.Create(kind::ob_skillfire, x, r.Real(-300, 0));
+    }
   }
-  for (int i = 0; i < 6 * times; ++i) world.Create(kind::ob_skill, r.Real(130, 350), r.Real(200, 500));
+  for (int i = 0; i < 6 * times; ++i) {
+    const double x = r.Real(130, 350);
+    world.Create(kind::ob_skill, x, r.Real(200, 500));
+  }
   gs.manysecond = 59;
 }
 

@@ -36,7 +36,8 @@ struct BusyField {
     world.EnterRoomNow(kRoomKorea);
     for (int i = 0; i < kFrogCount; ++i) {
       const auto& row = frogs::kFrogs[static_cast<size_t>(i % frogs::kFrogKinds)];
-      world.Create(row.frog, world.random().Real(0, 200), world.random().Real(410, 490));
+      const double x = world.random().Real(0, 200);  // one draw after the other, as every compiler orders them
+      world.Create(row.frog, x, world.random().Real(410, 490));
     }
     mine = world.First(kind::ob_mine)->Box();
     world.QueuePointer({rt::PointerEvent::Type::kPress, mine.CentreX(), mine.CentreY()});
