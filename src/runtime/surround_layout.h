@@ -1,5 +1,6 @@
-// Where a picture drawn in the view goes on into the surround of a window of another shape, in output
-// pixels: every backend draws the same pieces and fills in the same places.
+// Where pictures go in output pixels, for every backend alike: a picture's drawn size, mirroring and origin,
+// and where a picture drawn in the view goes on into the surround of a window of another shape (the same
+// pieces, filled in the same places).
 #pragma once
 
 #include <algorithm>
@@ -18,6 +19,33 @@ struct PixelRect {
 inline int DrawnPixels(double length, double scale) {
   return std::clamp(static_cast<int>(std::lround(length * scale)), 1, 8192);
 }
+
+// A rectangle of view coordinates times the scale, its edges on the nearest output pixels.
+inline PixelRect ToPixels(double x, double y, double w, double h) {
+  const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
+  return PixelRect{left, top, static_cast<int>(std::lround(x + w)) - left, static_cast<int>(std::lround(y + h)) - top};
+}
+
+// A picture as drawn at `scale`: its size in output pixels, its mirroring, and its origin in the box as
+// drawn (the place that stands at the instance's x and y).
+struct PicturePlace {
+  int w, h;
+  bool flip_x, flip_y;
+  double pivot_x, pivot_y;
+};
+inline PicturePlace PlacePicture(const SpriteInfo& info, double xscale, double yscale, double scale) {
+  const double ax = std::fabs(xscale), ay = std::fabs(yscale);
+  const bool flip_x = xscale < 0, flip_y = yscale < 0;
+  return PicturePlace{DrawnPixels(info.width * ax, scale), DrawnPixels(info.height * ay, scale), flip_x, flip_y,
+                      (flip_x ? info.width - info.origin_x : info.origin_x) * ax * scale,
+                      (flip_y ? info.height - info.origin_y : info.origin_y) * ay * scale};
+}
+
+// An instance's angle (degrees counter-clockwise) as clockwise degrees from 0 up to 360.
+inline double Clockwise(double angle) { return std::fmod(std::fmod(-angle, 360) + 360, 360); }
+
+// A picture that is turned once and kept (where nothing turns it as it draws) is kept for each half degree.
+inline double HalfDegrees(double clockwise) { return std::fmod(std::round(clockwise * 2) / 2, 360); }
 
 // A picture goes on into the surround only as it stands: unturned and unmirrored.
 inline bool GoesOnBeyond(const SpriteInfo& info, const SpriteCmd& cmd) {

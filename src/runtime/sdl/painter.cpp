@@ -168,10 +168,7 @@ SDL_Surface* Cropped(SDL_Surface* argb, Coverage* coverage, int* crop_x, int* cr
 
 Uint8 Alpha(double a) { return static_cast<Uint8>(std::lround(std::clamp(a, 0.0, 1.0) * 255)); }
 
-SDL_Rect ToPixels(double x, double y, double w, double h) {
-  const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
-  return SDL_Rect{left, top, static_cast<int>(std::lround(x + w)) - left, static_cast<int>(std::lround(y + h)) - top};
-}
+SDL_Rect ToSdl(const PixelRect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
 
 }  // namespace
 
@@ -386,7 +383,7 @@ void Painter::SetView(double scale, double offset_x, double offset_y) {
   scale_ = scale;
   offset_x_ = offset_x;
   offset_y_ = offset_y;
-  view_ = ToPixels(offset_x, offset_y, kViewWidth * scale, kViewHeight * scale);
+  view_ = ToSdl(ToPixels(offset_x, offset_y, kViewWidth * scale, kViewHeight * scale));
   if (rescaled) QueuePrefetch();
 }
 
@@ -545,20 +542,19 @@ std::string Painter::Key(const Look& look) {
 
 Painter::Look Painter::LookOf(SpriteId sprite, int frame, double xscale, double yscale, double angle) const {
   const SpriteInfo& info = assets_.sprite(sprite);
-  const double ax = std::fabs(xscale), ay = std::fabs(yscale);
+  const PicturePlace place = PlacePicture(info, xscale, yscale, scale_);
   Look look;
   look.sprite = sprite;
   look.frame = std::clamp(frame, 0, static_cast<int>(info.frames.size()) - 1);
-  look.flip_x = xscale < 0;
-  look.flip_y = yscale < 0;
-  look.w = DrawnPixels(info.width * ax, scale_);
-  look.h = DrawnPixels(info.height * ay, scale_);
-  look.pivot_x = (look.flip_x ? info.width - info.origin_x : info.origin_x) * ax * scale_;
-  look.pivot_y = (look.flip_y ? info.height - info.origin_y : info.origin_y) * ay * scale_;
+  look.flip_x = place.flip_x;
+  look.flip_y = place.flip_y;
+  look.w = place.w;
+  look.h = place.h;
+  look.pivot_x = place.pivot_x;
+  look.pivot_y = place.pivot_y;
   // Turning on the CPU for every draw is what makes a software renderer slow, so there each angle (in
   // half-degree steps) is turned once and kept; a GPU turns as it draws.
-  const double clockwise = std::fmod(std::fmod(-angle, 360) + 360, 360);
-  look.angle = renderer_ ? 0 : std::fmod(std::round(clockwise * 2) / 2, 360);
+  look.angle = renderer_ ? 0 : HalfDegrees(Clockwise(angle));
   return look;
 }
 
@@ -626,7 +622,7 @@ void Painter::DrawSprite(const SpriteCmd& cmd) {
   const double sx = offset_x_ + cmd.x * scale_, sy = offset_y_ + cmd.y * scale_;
   const RasterCache::Entry* raster = SpriteRaster(look);
   if (!raster) {
-    const SDL_Rect box = ToPixels(sx - look.pivot_x, sy - look.pivot_y, look.w, look.h);
+    const SDL_Rect box = ToSdl(ToPixels(sx - look.pivot_x, sy - look.pivot_y, look.w, look.h));
     Fill(box, kPlaceholderEdge, cmd.alpha);
     const int edge = std::max(1, std::min(box.w, box.h) / 5);
     Fill(SDL_Rect{box.x + edge, box.y + edge, box.w - 2 * edge, box.h - 2 * edge}, kPlaceholderFace, cmd.alpha);
@@ -634,7 +630,7 @@ void Painter::DrawSprite(const SpriteCmd& cmd) {
   }
   // Whole output pixels, so a picture is copied one to one.
   const int x = static_cast<int>(std::lround(sx - raster->pivot_x)), y = static_cast<int>(std::lround(sy - raster->pivot_y));
-  const double clockwise = renderer_ ? std::fmod(std::fmod(-cmd.angle, 360) + 360, 360) : 0;
+  const double clockwise = renderer_ ? Clockwise(cmd.angle) : 0;
   Put(*raster, x, y, cmd.alpha, cmd.tint, cmd.additive, clockwise, raster->pivot_x, raster->pivot_y);
   const SpriteInfo& info = assets_.sprite(cmd.sprite);
   if (painting_ && GoesOnBeyond(info, cmd)) {
@@ -750,8 +746,8 @@ void Painter::DrawRect(const RectCmd& cmd) {
     Fill(SDL_Rect{0, 0, w, h}, cmd.color, cmd.alpha);
     return;
   }
-  const SDL_Rect r = ToPixels(offset_x_ + cmd.rect.left * scale_, offset_y_ + cmd.rect.top * scale_,
-                              (cmd.rect.right - cmd.rect.left) * scale_, (cmd.rect.bottom - cmd.rect.top) * scale_);
+  const SDL_Rect r = ToSdl(ToPixels(offset_x_ + cmd.rect.left * scale_, offset_y_ + cmd.rect.top * scale_,
+                                    (cmd.rect.right - cmd.rect.left) * scale_, (cmd.rect.bottom - cmd.rect.top) * scale_));
   if (cmd.filled) {
     Fill(r, cmd.color, cmd.alpha);
     return;

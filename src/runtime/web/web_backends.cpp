@@ -1,4 +1,4 @@
-// The browser's backends as calls into the page's script: Module.fm in frogmine.js does the work.
+// The browser's backends as calls into the page's script: Module.fm in frogmine_page.js does the work.
 #include "runtime/web/web_backends.h"
 
 #include <emscripten.h>
@@ -14,8 +14,8 @@
 namespace rt {
 
 // clang-format off
-EM_JS(void, fm_add_sprite, (int id, double w, double h, double ox, double oy, const char* frames), {
-  Module.fm.addSprite(id, w, h, ox, oy, UTF8ToString(frames));
+EM_JS(void, fm_add_sprite, (int id, const char* frames), {
+  Module.fm.addSprite(id, UTF8ToString(frames));
 });
 EM_JS(void, fm_add_font, (const char* name, const char* files, int size, int outline), {
   Module.fm.addFont(UTF8ToString(name), UTF8ToString(files), size, outline);
@@ -60,11 +60,6 @@ namespace {
 
 int Rgb(Color c) { return c.r << 16 | c.g << 8 | c.b; }
 
-PixelRect ToPixels(double x, double y, double w, double h) {
-  const int left = static_cast<int>(std::lround(x)), top = static_cast<int>(std::lround(y));
-  return PixelRect{left, top, static_cast<int>(std::lround(x + w)) - left, static_cast<int>(std::lround(y + h)) - top};
-}
-
 void Fill(const PixelRect& r, Color color, double alpha, bool filled = true) {
   fm_rect(r.x, r.y, r.w, r.h, Rgb(color), alpha, filled);
 }
@@ -80,7 +75,7 @@ CanvasBackend::CanvasBackend(const Assets& assets) : assets_(assets) {
     const SpriteInfo& s = assets.sprite(id);
     std::string frames;
     for (const std::string& f : s.frames) frames += (frames.empty() ? "" : "\n") + f;
-    fm_add_sprite(id, s.width, s.height, s.origin_x, s.origin_y, frames.c_str());
+    fm_add_sprite(id, frames.c_str());
   }
   for (const FontInfo& f : assets.fonts()) {
     std::string files;
@@ -121,17 +116,15 @@ void CanvasBackend::Paint(const DrawList& list) {
         if (s.sprite < 0 || s.sprite >= assets_.sprite_count() || s.alpha <= 0 || s.xscale == 0 || s.yscale == 0) break;
         const SpriteInfo& info = assets_.sprite(s.sprite);
         if (info.frames.empty()) break;
-        const double ax = std::fabs(s.xscale), ay = std::fabs(s.yscale);
-        const bool flip_x = s.xscale < 0, flip_y = s.yscale < 0;
-        const int w = DrawnPixels(info.width * ax, k), h = DrawnPixels(info.height * ay, k);
-        const double px = (flip_x ? info.width - info.origin_x : info.origin_x) * ax * k;
-        const double py = (flip_y ? info.height - info.origin_y : info.origin_y) * ay * k;
+        const PicturePlace place = PlacePicture(info, s.xscale, s.yscale, k);
+        const int w = place.w, h = place.h;
         // Whole output pixels, so a picture is copied one to one.
-        const int left = static_cast<int>(std::lround(fit_.offset_x + s.x * k - px));
-        const int top = static_cast<int>(std::lround(fit_.offset_y + s.y * k - py));
-        const double clockwise = std::fmod(std::fmod(-s.angle, 360) + 360, 360);
-        fm_sprite(s.sprite, s.frame, left, top, w, h, px, py, info.origin_x * ax * k, info.origin_y * ay * k, flip_x,
-                  flip_y, clockwise, s.alpha, Rgb(s.tint), s.additive);
+        const int left = static_cast<int>(std::lround(fit_.offset_x + s.x * k - place.pivot_x));
+        const int top = static_cast<int>(std::lround(fit_.offset_y + s.y * k - place.pivot_y));
+        // A canvas without a GPU turns a picture as slowly as the desktop's CPU: each is turned once a half degree.
+        const double ux = info.origin_x * std::fabs(s.xscale) * k, uy = info.origin_y * std::fabs(s.yscale) * k;
+        fm_sprite(s.sprite, s.frame, left, top, w, h, place.pivot_x, place.pivot_y, ux, uy, place.flip_x, place.flip_y,
+                  HalfDegrees(Clockwise(s.angle)), s.alpha, Rgb(s.tint), s.additive);
         if (!GoesOnBeyond(info, s)) break;
         clip(false);
         LayOutSurround(
@@ -176,7 +169,7 @@ void CanvasBackend::KeepScreenOn() { fm_keep_screen_on(); }
 
 void CanvasBackend::ShowLine(const std::string& text) { fm_show_line(text.c_str()); }
 
-// Operations of the page's sound, as frogmine.js numbers them.
+// Operations of the page's sound, as frogmine_page.js numbers them.
 enum SoundOp { kPlay, kPause, kResume, kPauseAll, kResumeAll };
 
 PageAudio::PageAudio(const Assets& assets) : model_(&assets) {
