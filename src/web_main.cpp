@@ -1,4 +1,4 @@
-// frogmine in a browser: the page's script (frogmine.js) calls these once the module has loaded. A page
+// frogmine in a browser: the page's script (frogmine_page.js) calls these once the module has loaded. A page
 // either runs a test script headless, as `--headless --script` does, or plays, a frame at a time.
 #include <emscripten.h>
 
@@ -117,17 +117,7 @@ EMSCRIPTEN_KEEPALIVE void frogmine_play(const char* seed) {
 }
 
 EMSCRIPTEN_KEEPALIVE void frogmine_frames(int frames) {
-  if (!page.played) return;
-  frog::SteppedGame& game = *page.played->game;
-  if (!page.between_frames) {
-    game.Step(frames);
-    return;
-  }
-  for (int i = 0; i < frames; ++i) {
-    game.world().RunFrame();
-    page.between_frames(game.world());
-  }
-  game.Step(0);
+  if (page.played) page.played->game->Step(frames, page.between_frames);
 }
 
 // The canvas is w × h pixels.

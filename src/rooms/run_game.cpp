@@ -67,8 +67,11 @@ SteppedGame::~SteppedGame() = default;
 
 rt::World& SteppedGame::world() { return parts_->world; }
 
-void SteppedGame::Step(int frames) {
-  for (int i = 0; i < frames; ++i) parts_->world.RunFrame();
+void SteppedGame::Step(int frames, const std::function<void(rt::World&)>& after_each) {
+  for (int i = 0; i < frames; ++i) {
+    parts_->world.RunFrame();
+    if (after_each) after_each(parts_->world);
+  }
   parts_->backend.Present(parts_->world);
 }
 

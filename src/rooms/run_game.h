@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -56,8 +57,8 @@ class SteppedGame {
   SteppedGame(const GameRun& run, rt::Backend& backend, rt::Platform* platform);
   ~SteppedGame();
   rt::World& world();
-  // Runs `frames` game frames and shows the last.
-  void Step(int frames);
+  // Runs `frames` game frames, each followed by `after_each` if given (a benchmark's feed), and shows the last.
+  void Step(int frames, const std::function<void(rt::World&)>& after_each = {});
   // One line of the driver between frames, such as "dump state": its dumps, or "error: WHY".
   std::string Command(std::string_view line);
   // Writes what the next frame would save and hands it to the file store at once (the page is going away).
