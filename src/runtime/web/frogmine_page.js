@@ -93,15 +93,21 @@
       k.drawImage(c, box.left, box.top, box.w, box.h, 0, 0, box.w, box.h);
       r.image = kept.transferToImageBitmap ? kept.transferToImageBitmap() : kept;
     }
+    r.key = key;
     rasters.set(key, r);
     rasterBytes += r.bytes;
-    for (const [k, old] of rasters) {
+    for (const old of rasters.values()) {
       if (rasterBytes <= RASTER_BYTES) break;
-      rasterBytes -= old.bytes;
-      if (old.image && old.image.close) old.image.close();
-      rasters.delete(k);
+      drop(old);
     }
     return r;
+  }
+
+  // A kept bitmap's memory goes at once, not when the collector comes by.
+  function drop(r) {
+    rasterBytes -= r.bytes;
+    if (r.image && r.image.close) r.image.close();
+    rasters.delete(r.key);
   }
 
   function kept(key) {
@@ -157,12 +163,13 @@
     return t;
   }
 
+  const [, measurer] = surface(1, 1, false);  // metrics are measured here, so the canvas keeps its font
   function fontMetrics(family, size) {
     const key = family + size;
     let m = metrics.get(key);
     if (!m) {
-      ctx.font = `${size}px ${family}`;
-      const t = ctx.measureText('가Ag');
+      measurer.font = `${size}px ${family}`;
+      const t = measurer.measureText('가Ag');
       m = {ascent: t.fontBoundingBoxAscent, height: t.fontBoundingBoxAscent + t.fontBoundingBoxDescent};
       metrics.set(key, m);
     }
@@ -184,8 +191,8 @@
   }
 
   const fm = {
-    addSprite(id, w, h, ox, oy, frames) {
-      sprites[id] = {w, h, ox, oy, frames: frames ? frames.split('\n') : [], images: []};
+    addSprite(id, frames) {
+      sprites[id] = {frames: frames ? frames.split('\n') : [], images: []};
     },
     addFont(name, files, size, outline) {
       const stems = files.split('\n').map((f) => f.replace(/\.ttf$/i, ''));
@@ -206,10 +213,7 @@
       shown.at[shown.count++ % shown.at.length] = now;
     },
     setView(scale, ox, oy) {
-      if (Math.abs(scale - view.scale) > 1e-9) {
-        rasters.clear();
-        rasterBytes = 0;
-      }
+      if (Math.abs(scale - view.scale) > 1e-9) for (const r of rasters.values()) drop(r);
       view = {...view, scale, ox, oy};
     },
     // What is played is cut at the view's edges; the surround is not.
@@ -223,8 +227,8 @@
         ctx.restore();
       }
     },
-    // A picture w × h device pixels with its top-left at (left, top); a turned one turns about its origin,
-    // (px, py) in the box as drawn, (ux, uy) in the unmirrored picture.
+    // A picture w × h device pixels with its top-left at (left, top); a turned one turns `clockwise` degrees
+    // (half-degree steps) about its origin, (px, py) in the box as drawn, (ux, uy) in the unmirrored picture.
     sprite(id, frame, left, top, w, h, px, py, ux, uy, flipX, flipY, clockwise, alpha, tint, additive) {
       const s = sprites[id];
       if (!s || !s.frames.length) return;
@@ -233,18 +237,17 @@
       if (!r || !r.image) return;
       ctx.globalAlpha = Math.min(alpha, 1);
       ctx.globalCompositeOperation = additive ? 'lighter' : 'source-over';
-      const angle = (Math.round(clockwise * 2) / 2) % 360;
-      if (angle === 0 && !flipX && !flipY) {
+      if (clockwise === 0 && !flipX && !flipY) {
         ctx.drawImage(r.image, left + r.dx, top + r.dy);
         return;
       }
-      if (angle === 0) {
+      if (clockwise === 0) {
         ctx.setTransform(flipX ? -1 : 1, 0, 0, flipY ? -1 : 1, flipX ? left + w : left, flipY ? top + h : top);
         ctx.drawImage(r.image, r.dx, r.dy);
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         return;
       }
-      const t = turned(`${id}:${f}:${w}x${h}:${tint}`, r, ux, uy, flipX ? -1 : 1, flipY ? -1 : 1, angle);
+      const t = turned(r.key, r, ux, uy, flipX ? -1 : 1, flipY ? -1 : 1, clockwise);
       if (t.image) ctx.drawImage(t.image, Math.round(left + px) + t.dx, Math.round(top + py) + t.dy);
     },
     // A text's top-left at (x, y); one wider than its limit is set in the largest size that fits, lowered to
@@ -257,14 +260,13 @@
       const limit = maxWidth > 0 ? Math.floor(maxWidth * k) : 0;
       let fitted = size;
       ctx.font = `${size}px ${info.family}`;
-      let w = ctx.measureText(str).width;
+      let w = limit > 0 ? ctx.measureText(str).width : 0;
       while (limit > 0 && w > limit && fitted > 4) {
         fitted = Math.max(4, Math.min(fitted - 1, Math.floor(fitted * limit / Math.max(w, 1))));
         ctx.font = `${fitted}px ${info.family}`;
         w = ctx.measureText(str).width;
       }
       const full = fontMetrics(info.family, size), m = fontMetrics(info.family, fitted);
-      ctx.font = `${fitted}px ${info.family}`;
       const X = Math.round(view.ox + x * k);
       const Y = Math.round(view.oy + y * k) + Math.trunc((full.height - m.height) / 2) + m.ascent;
       ctx.globalAlpha = Math.min(alpha, 1);
@@ -298,7 +300,7 @@
     keepScreenOn() { wantAwake = true; stayAwake(); },
     showLine(text) { line = text; },
     addSound(name, file) { soundFiles[name] = file; },
-    sound(op, name, loop) { sound(op, name, loop); },
+    sound,
     saveRead(name) { return saves.get(name); },
     saveStage(name, bytes, first) { staged.push([name, bytes, !!first]); },
     saveCommit() { commit(); },
@@ -460,7 +462,6 @@
   function onFirstTap() {
     if (!firstTap) return;
     firstTap = false;
-    unlockSound();
     const phone = matchMedia('(pointer: coarse)').matches;
     const root = document.documentElement;
     if (phone && root.requestFullscreen && !document.fullscreenElement) {
@@ -503,10 +504,10 @@
   // without a burst of frames it owes
 
   let last = null, owed = 0;
-  const portrait = () => matchMedia('(orientation: portrait)').matches;
+  const upright = matchMedia('(orientation: portrait)');
   function tick(t) {
     requestAnimationFrame(tick);
-    if (!playing || document.hidden || portrait()) { last = null; return; }
+    if (!playing || document.hidden || upright.matches) { last = null; return; }
     if (last === null) {
       last = t;
       owed = 1;

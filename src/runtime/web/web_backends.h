@@ -1,5 +1,5 @@
 // The browser's backends: drawing on the page's canvas, Web Audio, and the saves in the page's database,
-// each a thin call into the page's script (frogmine.js), which owns the browser's side of them.
+// each a thin call into the page's script (frogmine_page.js), which owns the browser's side of them.
 #pragma once
 
 #include <optional>
