@@ -53,7 +53,7 @@ def centre(d, kind):
     return room_to_css(d, inst[0]['x'] + dx, inst[0]['y'] + dy)
 
 
-def touch(d, kind, at, hold=0.0):
+def touch(d, at, hold=0.0):
     x, y = at
     d.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x, 'y': y}]})
     time.sleep(hold or 0.15)
@@ -70,7 +70,7 @@ def to_field(d, w, h):
     for _ in range(30):
         if state(d)['room'] == 'r_korea':
             return True
-        touch(d, 'title', (w / 2, h / 2))
+        touch(d, (w / 2, h / 2))
         time.sleep(0.5)
     return state(d)['room'] == 'r_korea'
 
@@ -92,8 +92,9 @@ def errors(d):
     return [e for e in d.get_log('browser') if e['level'] == 'SEVERE']
 
 
-def draw_rate(d):
-    """Game frames shown a second on a busy field: twenty frogs, the mine dug, ore and coins flying."""
+def busy_field(d):
+    """A screenshot of a busy field: frogs bought, the mine dug, ore and coins flying (its draw rate is
+    bench/web/draw.sh's to measure)."""
     d.execute_script("window.frogmine.run('goto r_korea'); window.frogmine.run('set minemoney 100000000')")
     time.sleep(0.5)
     for _ in range(20):
@@ -103,11 +104,7 @@ def draw_rate(d):
         time.sleep(0.07)
     d.execute_script("window.frogmine.run('press ob_mine')")
     time.sleep(2)
-    first, start = state(d)['frame'], time.time()
-    time.sleep(5)
-    rate = (state(d)['frame'] - first) / (time.time() - start)
     d.execute_script("window.frogmine.run('release')")
-    print(f'     draw rate on the busy field: {rate:.1f} frames a second ({frog_count(d)} frogs)')
     d.save_screenshot(f'{SHOTS}/phone-busy.png')
 
 
@@ -131,13 +128,13 @@ def play_device(name, w, h, dpr):
             d.execute_script("window.frogmine.run('set tutorial 77'); window.frogmine.run('goto r_korea')")
             time.sleep(1)
             before = state(d)['state']['minemoney']
-            touch(d, 'mine', centre(d, 'ob_mine'), hold=2.0)
+            touch(d, centre(d, 'ob_mine'), hold=2.0)
             time.sleep(1.5)  # the last ore flies to the bar
             after = state(d)['state']['minemoney']
             check(after > before, f'{name}: holding the mine two seconds digs ({before} -> {after})')
             d.execute_script("window.frogmine.run('set minemoney 1000000')")
             frogs = frog_count(d)
-            touch(d, 'buy', centre(d, 'ob_buyfrog'))
+            touch(d, centre(d, 'ob_buyfrog'))
             time.sleep(1)
             frogs_after = frog_count(d)
             check(frogs_after == frogs + 1, f'{name}: a touch on the buy button buys a frog ({frogs} -> {frogs_after})')
@@ -170,7 +167,7 @@ def play_device(name, w, h, dpr):
                     barred.append(f'{room} {black}')
             check(not barred, f'{name}: every room fills the screen to its edges' + (f': {barred}' if barred else ''))
             if name == 'phone':
-                draw_rate(d)
+                busy_field(d)
             bad = errors(d)
             check(not bad, f'{name}: no console error' + (f': {bad}' if bad else ''))
         finally:
