@@ -26,7 +26,8 @@ void BM_ContactsInTheBusiestFight(benchmark::State& state) {
   rt::Random& r = world.random();
   for (int i = bench::kFrogCount; i < bench::kFrogCount * times; ++i) {
     const auto& row = frogs::kFrogs[static_cast<size_t>(i % frogs::kFrogKinds)];
-    world.Create(row.frog, r.Real(0, 200), r.Real(410, 490));
+    const double x = r.Real(0, 200);  // one draw after the other, as every compiler orders them
+    world.Create(row.frog, x, r.Real(410, 490));
   }
   world.Create(kind::ob_manychoicesys, 0, 0);
   rt::InstId newest = 0;
@@ -38,7 +39,10 @@ void BM_ContactsInTheBusiestFight(benchmark::State& state) {
     frame_us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     for (rt::Instance* m : world.List(kind::ob_anymonster)) {
       if (m->id() <= newest) continue;
-      for (int k = 1; k < times; ++k) world.Create(m->kind(), r.Real(910, 940), r.Real(330, 455));
+      for (int k = 1; k < times; ++k) {
+        const double x = r.Real(910, 940);
+        world.Create(m->kind(), x, r.Real(330, 455));
+      }
     }
     for (rt::Instance* m : world.List(kind::ob_anymonster)) newest = std::max(newest, m->id());
     bench::FeedBusiestFight(world, field.mine, frame, times);

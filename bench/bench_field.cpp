@@ -41,7 +41,10 @@ void BM_FieldInATopLevelWave(benchmark::State& state) {
   field.Measure(state, 600, [&](int) {
     for (rt::Instance* m : world.List(kind::ob_anymonster)) {
       if (m->id() <= newest) continue;
-      for (int k = 1; k < times; ++k) world.Create(m->kind(), world.random().Real(910, 940), world.random().Real(330, 455));
+      for (int k = 1; k < times; ++k) {
+        const double x = world.random().Real(910, 940);  // one draw after the other, as every compiler orders them
+        world.Create(m->kind(), x, world.random().Real(330, 455));
+      }
     }
     for (rt::Instance* m : world.List(kind::ob_anymonster)) newest = std::max(newest, m->id());
     gs.manysecond = 59;  // the wave never ends

@@ -1,6 +1,7 @@
-// What keeps the busiest fight going between its frames, shared by the field, contact and paint benchmarks
-// and the browser's fight benchmark: six bosses per load that never die at the mine, stones and flames
-// falling every two seconds, arrows fired every frame, and a wave that never ends.
+// The busiest field and fight, shared by the field, contact and paint benchmarks and the browser's: how the
+// field starts, and what keeps the fight going between its frames: six bosses per load that never die at
+// the mine, stones and flames falling every two seconds, arrows fired every frame, and a wave that never
+// ends.
 #pragma once
 
 #include "combat/enemy.h"
@@ -12,25 +13,32 @@
 
 namespace frog::bench {
 
-// The field of busy_field.h at the ninth level with the fight's wave on, for the programs that cannot use
-// BusyField (it needs the benchmark library): forty frogs of every kind, the fastest axe held on the mine
-// in a dance. Gives back the mine's box, which the feed needs.
-inline rt::Rect StartBusiestFight(rt::World& world) {
+inline constexpr int kFrogCount = 40;
+
+// The main field at its busiest, at the rank `uplevel`: the fastest axe held on the mine in a dance, with
+// forty frogs of every kind. Gives back the mine's box, which the feed needs.
+inline rt::Rect StartBusyField(rt::World& world, double uplevel) {
   gs = GameState{};
   gs.tutorial = 77;
   gs.axeindex = 4;
   gs.dancetime = 1;
-  gs.uplevel = 9;
+  gs.uplevel = uplevel;
   gs.uparrownumber = 3;
-  gs.hpmine = 1e12;
+  gs.hpmine = 1e12;  // the mine never explodes: a fight goes on
   world.EnterRoomNow(kRoomKorea);
-  for (int i = 0; i < 40; ++i) {
+  for (int i = 0; i < kFrogCount; ++i) {
     const auto& row = frogs::kFrogs[static_cast<size_t>(i % frogs::kFrogKinds)];
     const double x = world.random().Real(0, 200);  // one draw after the other, as every compiler orders them
     world.Create(row.frog, x, world.random().Real(410, 490));
   }
   const rt::Rect mine = world.First(kind::ob_mine)->Box();
   world.QueuePointer({rt::PointerEvent::Type::kPress, mine.CentreX(), mine.CentreY()});
+  return mine;
+}
+
+// That field at the ninth rank with the fight's wave on.
+inline rt::Rect StartBusiestFight(rt::World& world) {
+  const rt::Rect mine = StartBusyField(world, 9);
   world.Create(kind::ob_manychoicesys, 0, 0);
   return mine;
 }

@@ -1,5 +1,5 @@
-// The main field at its busiest, shared by the benchmarks: the fastest axe held on the mine in a dance,
-// with forty frogs of every kind; and the timing of its frames.
+// The main field at its busiest (StartBusyField) in a world of its own, shared by the benchmarks; and the
+// timing of its frames.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -10,38 +10,17 @@
 #include <functional>
 #include <vector>
 
-#include "common/kinds.h"
-#include "common/room_ids.h"
-#include "frogs/frog_tables.h"
+#include "busiest_fight.h"
 #include "rooms/game.h"
 #include "runtime/file_store.h"
 #include "runtime/world.h"
-#include "state/game_state.h"
 
 namespace frog::bench {
-
-inline constexpr int kFrogCount = 40;
 
 struct BusyField {
   explicit BusyField(std::uint64_t seed = 11, double uplevel = 0)
       : assets(rt::Assets::Load(FROGMINE_SOURCE_ASSETS)), audio(&assets), files(""),
-        world(GameDefinition(), assets, audio, &files, seed) {
-    gs = GameState{};
-    gs.tutorial = 77;
-    gs.axeindex = 4;
-    gs.dancetime = 1;
-    gs.uplevel = uplevel;
-    gs.uparrownumber = 3;
-    gs.hpmine = 1e12;  // the mine never explodes: a fight goes on
-    world.EnterRoomNow(kRoomKorea);
-    for (int i = 0; i < kFrogCount; ++i) {
-      const auto& row = frogs::kFrogs[static_cast<size_t>(i % frogs::kFrogKinds)];
-      const double x = world.random().Real(0, 200);  // one draw after the other, as every compiler orders them
-      world.Create(row.frog, x, world.random().Real(410, 490));
-    }
-    mine = world.First(kind::ob_mine)->Box();
-    world.QueuePointer({rt::PointerEvent::Type::kPress, mine.CentreX(), mine.CentreY()});
-  }
+        world(GameDefinition(), assets, audio, &files, seed), mine(StartBusyField(world, uplevel)) {}
 
   // Runs `warm_up` frames, then times one frame per iteration; `between` runs after every frame, untimed.
   void Measure(benchmark::State& state, int warm_up, const std::function<void(int)>& between) {

@@ -17,11 +17,6 @@ binaries=("$@")
 command -v xdotool >/dev/null || { echo "needs xdotool (apt-get install xdotool)" >&2; exit 1; }
 . bench/virtual_display.sh
 
-ticks_per_s=$(getconf CLK_TCK)
-
-# utime + stime of every thread of a process, in clock ticks (the name in brackets may hold spaces).
-cpu_ticks() { cat /proc/"$1"/task/*/stat 2>/dev/null | awk '{ sub(/.*\) /, ""); s += $12 + $13 } END { print s + 0 }'; }
-
 rss_mib() { awk '/VmRSS/ { printf "%.0f", $2 / 1024 }' /proc/"$1"/status; }
 
 # Prints "CPU% RSS" over the next $seconds seconds.

@@ -26,9 +26,6 @@ binaries=("$@")
 command -v xdotool >/dev/null || { echo "needs xdotool (apt-get install xdotool)" >&2; exit 1; }
 . bench/virtual_display.sh
 
-ticks_per_s=$(getconf CLK_TCK)
-cpu_ticks() { cat /proc/"$1"/task/*/stat 2>/dev/null | awk '{ sub(/.*\) /, ""); s += $12 + $13 } END { print s + 0 }'; }
-
 # The fight's save folder, made once by the first build: a wave under way at the top rank with its
 # monsters on the field, then six bosses of the last rank at the mine.
 make_fight() {

@@ -1,5 +1,5 @@
 # Sourced by the measuring scripts: a work folder and a virtual display, both cleaned up on exit together
-# with the game the script started ($game_pid).
+# with the game the script started ($game_pid), and a process's CPU time.
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
@@ -27,3 +27,8 @@ stop_display() {
   wait "$xvfb_pid" 2>/dev/null || true
   xvfb_pid=""
 }
+
+ticks_per_s=$(getconf CLK_TCK)
+
+# utime + stime of every thread of a process, in clock ticks (the name in brackets may hold spaces).
+cpu_ticks() { cat /proc/"$1"/task/*/stat 2>/dev/null | awk '{ sub(/.*\) /, ""); s += $12 + $13 } END { print s + 0 }'; }

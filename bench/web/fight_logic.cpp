@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   rt::ModelAudio audio(&assets);
   rt::FileStore files("");
   rt::World world(GameDefinition(), assets, audio, &files, 13);
-  // The field of bench/busy_field.h at the ninth level, and the fight of BM_FieldInTheBusiestFight/1.
+  // The busiest field at the ninth rank, and the fight of BM_FieldInTheBusiestFight/1.
   const rt::Rect mine = bench::StartBusiestFight(world);
   auto between = [&](int frame) { bench::FeedBusiestFight(world, mine, frame); };
   constexpr int kWarmUp = 600;
