@@ -321,17 +321,25 @@ void ComposeBand(SDL_Surface* target, const std::vector<ComposeOp>& ops, int top
     }
   }
   const int n = static_cast<int>(band_ops.size());
-  for (int t = 0; t < tiles; ++t) {
-    const SDL_Rect tile{t * kTile, top, std::min(kTile, target->w - t * kTile), band.h};
-    int first = 0;
-    for (int k = n - 1; k >= 0; --k) {
-      if (Hides(ops[static_cast<size_t>(band_ops[static_cast<size_t>(k)])], tile)) {
-        first = k + 1;
-        break;
+  // Each tile starts one past the last op that hides it (that op is drawn itself), or at 0: the ops are
+  // taken from the last, each tried on the tiles under it that nothing later hides.
+  constexpr int kOpen = -1;
+  std::fill(first_shown.begin(), first_shown.end(), kOpen);
+  int open = tiles;
+  for (int k = n - 1; k >= 0 && open > 0; --k) {
+    const ComposeOp& op = ops[static_cast<size_t>(band_ops[static_cast<size_t>(k)])];
+    const SDL_Rect box = BoxOf(op);
+    const int t0 = std::max(0, box.x / kTile), t1 = std::min(tiles - 1, (box.x + box.w - 1) / kTile);
+    for (int t = t0; t <= t1; ++t) {
+      if (first_shown[static_cast<size_t>(t)] != kOpen) continue;
+      const SDL_Rect tile{t * kTile, top, std::min(kTile, target->w - t * kTile), band.h};
+      if (Hides(op, tile)) {
+        first_shown[static_cast<size_t>(t)] = k + 1;
+        --open;
       }
     }
-    first_shown[static_cast<size_t>(t)] = first;  // one past the hiding draw, which is drawn itself
   }
+  for (int& first : first_shown) first = std::max(first, 0);
   // The background where nothing hides it.
   if (clear) {
     for (int t = 0; t < tiles;) {
@@ -432,12 +440,20 @@ void ComposeInBands(SDL_Surface* target, const std::vector<ComposeOp>& ops, std:
   if (background) clear = SDL_MapRGB(target->format, background->r, background->g, background->b);
   Locked lock(target);
   const int bands = (target->h + kTile - 1) / kTile;
-  const auto band = [&](int b, int lane) { ComposeBand(target, ops, b * kTile, clear, scratch->lanes[static_cast<size_t>(lane)]); };
   if (!scratch->workers || bands < 2) {
-    for (int b = 0; b < bands; ++b) band(b, 0);
+    for (int b = 0; b < bands; ++b) ComposeBand(target, ops, b * kTile, clear, scratch->lanes[0]);
     return;
   }
-  scratch->workers->Run(bands, band);
+  // One pointer to what the bands share, small enough for the job to be held without allocating.
+  const struct Shared {
+    SDL_Surface* target;
+    const std::vector<ComposeOp>& ops;
+    std::optional<Uint32> clear;
+    BandScratch* scratch;
+  } shared{target, ops, clear, scratch};
+  scratch->workers->Run(bands, [frame = &shared](int b, int lane) {
+    ComposeBand(frame->target, frame->ops, b * kTile, frame->clear, frame->scratch->lanes[static_cast<size_t>(lane)]);
+  });
 }
 
 }  // namespace rt

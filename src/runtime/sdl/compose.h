@@ -66,7 +66,6 @@ class BandWorkers {
   ~BandWorkers();
   BandWorkers(const BandWorkers&) = delete;
   BandWorkers& operator=(const BandWorkers&) = delete;
-  int lanes() const { return static_cast<int>(threads_.size()) + 1; }
   // Runs job(j, lane) for every j in [0, jobs) on the lanes (lane 0 is the caller's) and returns when all
   // are done.
   void Run(int jobs, const std::function<void(int, int)>& job);
