@@ -103,7 +103,6 @@ class Instance {
   KindId kind_ = kNoKind;
   bool dead_ = false;
   bool suspended_ = false;
-  std::uint32_t rank_ = 0;  // its place in creation order, as the last contact phase began
   int firing_timer_ = -1;
   // Bit n is set while timer n may run: the frame passes an instance with none without reading its timers.
   std::uint16_t timers_on_ = 0;

@@ -543,13 +543,12 @@ void World::MeasureBoxes() {
   for (size_t i = 0; i < n; ++i) {
     if (i + kAhead < n) __builtin_prefetch(instances_[i + kAhead].get());
     Instance& inst = *instances_[i];
-    inst.rank_ = static_cast<std::uint32_t>(i);
     const std::vector<int>& slots = kind_slots_[static_cast<size_t>(inst.kind_)];
     if (slots.empty() || !inst.active() || !inst.HasBox()) continue;
     const Rect box = inst.Box();
     // A box with no number in it overlaps nothing.
     if (!(box.left <= box.right && box.top <= box.bottom)) continue;
-    const Boxed boxed{box, inst.rank_, static_cast<std::uint8_t>(CellOf(box.left, kGridLeft)),
+    const Boxed boxed{box, static_cast<std::uint32_t>(i), static_cast<std::uint8_t>(CellOf(box.left, kGridLeft)),
                       static_cast<std::uint8_t>(CellOf(box.top, kGridTop)), static_cast<std::uint8_t>(CellOf(box.right, kGridLeft)),
                       static_cast<std::uint8_t>(CellOf(box.bottom, kGridTop))};
     for (const int s : slots) side_boxes_[static_cast<size_t>(s)].push_back(boxed);
@@ -728,12 +727,13 @@ void World::RunContacts() {
     const Instance& looker = looker_is_hi ? *hi : *lo;
     if (looker.dead()) continue;  // gone for good; a suspended one may yet be resumed
     const std::vector<Boxed>& lookers = side_boxes_[static_cast<size_t>(row_sides_[r].looker)];
-    const auto it = std::lower_bound(lookers.begin(), lookers.end(), looker.rank_, RankBefore);
+    const auto looker_place = static_cast<std::uint32_t>(looker_is_hi ? hi_place : lo_place);
+    const auto it = std::lower_bound(lookers.begin(), lookers.end(), looker_place, RankBefore);
     const std::uint32_t after = static_cast<std::uint32_t>(looker_is_hi ? lo_place : hi_place);
     const std::uint32_t partner = Partner(r, *it, after + 1);
     if (partner == kNoPartner) continue;
-    contact_retries_.push_back(row.once == MeetsOnce::kSelf ? PairKey(looker.rank_, partner, r, place_bits_)
-                                                            : PairKey(partner, looker.rank_, r, place_bits_));
+    contact_retries_.push_back(row.once == MeetsOnce::kSelf ? PairKey(looker_place, partner, r, place_bits_)
+                                                            : PairKey(partner, looker_place, r, place_bits_));
     std::push_heap(contact_retries_.begin(), contact_retries_.end(), later);
   }
 }
