@@ -371,20 +371,21 @@ void Painter::DropCaches() {
   texts_.Clear();
 }
 
-void Painter::SetView(double scale, double offset_x, double offset_y) {
-  if (std::fabs(scale - scale_) > 1e-9) {
+bool Painter::SetView(double scale, double offset_x, double offset_y) {
+  const bool rescaled = std::fabs(scale - scale_) > 1e-9;
+  if (rescaled) {
     DropCaches();
     for (auto& [k, f] : fonts_) {
       if (f) TTF_CloseFont(f);
     }
     fonts_.clear();
   }
-  const bool rescaled = std::fabs(scale - scale_) > 1e-9;
   scale_ = scale;
   offset_x_ = offset_x;
   offset_y_ = offset_y;
   view_ = ToSdl(ToPixels(offset_x, offset_y, kViewWidth * scale, kViewHeight * scale));
   if (rescaled) QueuePrefetch();
+  return rescaled;
 }
 
 void Painter::SetView(const WindowFit& fit) {
@@ -392,9 +393,7 @@ void Painter::SetView(const WindowFit& fit) {
   const bool shown = v.left < 0 || v.top < 0 || v.right > kViewWidth || v.bottom > kViewHeight;
   const bool changed = shown != surround_shown_;
   surround_shown_ = shown;
-  const double old_scale = scale_;
-  SetView(fit.scale, fit.offset_x, fit.offset_y);
-  if (changed && std::fabs(fit.scale - old_scale) <= 1e-9) QueuePrefetch();  // a new scale queued them already
+  if (!SetView(fit.scale, fit.offset_x, fit.offset_y) && changed) QueuePrefetch();  // a new scale queued them already
 }
 
 void Painter::Clear(Color color) {

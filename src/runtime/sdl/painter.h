@@ -71,8 +71,9 @@ class Painter {
 
   // The surface composed into, when it changes (a resized window).
   void SetTarget(SDL_Surface* target) { target_ = target; }
-  // Room pixel (x, y) lands on output pixel (offset_x + x * scale, offset_y + y * scale).
-  void SetView(double scale, double offset_x, double offset_y);
+  // Room pixel (x, y) lands on output pixel (offset_x + x * scale, offset_y + y * scale). True when the
+  // scale is new (the pictures are then made again).
+  bool SetView(double scale, double offset_x, double offset_y);
   // The same for a window of that fit; where it shows a surround, the pictures ahead include their pieces.
   void SetView(const WindowFit& fit);
   void Clear(Color color);
