@@ -126,8 +126,7 @@ class RewardVideo : public ModalScreen {
     }
   }
   void OnPress() override {
-    const double px = world().pointer_x(), py = world().pointer_y();
-    if (px >= kCloseX && px < kCloseX + kCloseW && py >= kCloseY && py < kCloseY + kCloseH) Close();
+    if (OnClose()) Close();
   }
   void OnDrawScreen(rt::Canvas& canvas) override {
     DrawScreen(canvas, *this, kPictureVeil);
@@ -137,12 +136,16 @@ class RewardVideo : public ModalScreen {
       const double done = 100.0 * shown_ / kVideoFrames;
       canvas.HealthBar(kProgress, done, kInk, kGold, kGold, false);
     }
-    const bool held = world().pointer_down() && world().pointer_x() >= kCloseX &&
-                      world().pointer_x() < kCloseX + kCloseW && world().pointer_y() < kCloseY + kCloseH;
-    DrawPicture(canvas, world(), "spr_serviceclose", kCloseX, kCloseY, held ? 1 : 0);
+    DrawPicture(canvas, world(), "spr_serviceclose", kCloseX, kCloseY, world().pointer_down() && OnClose() ? 1 : 0);
   }
 
  private:
+  // The touch is on the close button: a press there closes, a finger held there shows it held.
+  bool OnClose() const {
+    const double px = world().pointer_x(), py = world().pointer_y();
+    return px >= kCloseX && px < kCloseX + kCloseW && py >= kCloseY && py < kCloseY + kCloseH;
+  }
+
   // Closed before the end, the video pays nothing: the service only says it was closed.
   void Close() override {
     world().PostAnswer(AdsAnswer("rewardedvideo_adclosed"));
