@@ -77,21 +77,25 @@ Digits Shortest(double magnitude) {
   return Rounded(magnitude, 17, &got);
 }
 
+// The digits of t, whose last digit stands for 10^last.
+void SetDigits(std::uint64_t t, int last, Digits* g) {
+  char backwards[20];
+  int n = 0;
+  do {
+    backwards[n++] = static_cast<char>('0' + t % 10);
+    t /= 10;
+  } while (t != 0);
+  g->n = n;
+  g->exp = n - 1 + last;
+  for (int i = 0; i < n; ++i) g->d[i] = backwards[n - 1 - i];
+}
+
 // A whole number below 2^53 is its own digits, the shortest that read back: any shorter text lies a whole
 // unit or more away, farther than half the gap to the next double. Made without printf, whose long double
 // arithmetic is slow where it is emulated (WebAssembly), and the saves write such numbers every frame.
 bool WholeDigits(double magnitude, Digits* g) {
   if (magnitude >= 9007199254740992.0 || magnitude != std::floor(magnitude)) return false;
-  auto whole = static_cast<std::uint64_t>(magnitude);
-  char backwards[20];
-  int n = 0;
-  do {
-    backwards[n++] = static_cast<char>('0' + whole % 10);
-    whole /= 10;
-  } while (whole != 0);
-  g->n = n;
-  g->exp = n - 1;
-  for (int i = 0; i < n; ++i) g->d[i] = backwards[n - 1 - i];
+  SetDigits(static_cast<std::uint64_t>(magnitude), 0, g);
   return true;
 }
 
@@ -126,13 +130,7 @@ bool FractionDigits(double magnitude, Digits* g) {
     if (!floor_ok && !ceil_ok) continue;
     const Wide half = Wide{1} << (q - 1);
     if (floor_ok && ceil_ok && rest == half) return false;
-    std::uint64_t t = floor_ok && (!ceil_ok || rest < half) ? floor : floor + 1;
-    char backwards[20];
-    int n = 0;
-    for (; t != 0; t /= 10) backwards[n++] = static_cast<char>('0' + t % 10);
-    g->n = n;
-    g->exp = n - 1 - k;
-    for (int i = 0; i < n; ++i) g->d[i] = backwards[n - 1 - i];
+    SetDigits(floor_ok && (!ceil_ok || rest < half) ? floor : floor + 1, -k, g);
     return true;
   }
   return false;
