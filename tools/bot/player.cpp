@@ -78,7 +78,7 @@ const Screen& Player::See() {
   game_.Send(kLook);
   std::string lines[5];
   for (std::string& line : lines) line = game_.ReadLine();
-  referee_->Observe(ReadLook(lines[0], lines[1], lines[2], lines[3], lines[4]), frames_before_);
+  referee_->Observe(ReadLook(lines[0], lines[1], lines[2], lines[3], lines[4]));
   // Moments the screen shows: a boss defeated, a mine blown up.
   for (const Thing* banner : look().All("ob_bosskillend")) {
     if (banner->id > last_boss_banner_) {
@@ -125,7 +125,7 @@ void Player::Launch() {
   const std::uint64_t seed = options_.seed + static_cast<std::uint64_t>(restarts_);
   if (commands_) commands_ << "# run " << restarts_ + 1 << ": --seed " << seed << "\n";
   game_.Start(options_.game, options_.save_dir, seed);
-  referee_->NewRun(frames_before_);
+  referee_->NewRun();
   last_boss_banner_ = last_blast_ = 0;
   PassTitle();
 }
@@ -256,7 +256,6 @@ void Player::Restart(bool kill) {
   NoteFieldBeforeLeaving();
   Send("sync\n");
   See();
-  const long long frames = look().frame;
   if (kill) {
     if (!game_.Kill()) throw Failure("SIGKILL did not end the game");
     Log("killed the game with SIGKILL");
@@ -266,7 +265,6 @@ void Player::Restart(bool kill) {
   }
   ++restarts_;
   referee_->GameEnded(options_.save_dir, kill);
-  frames_before_ += frames;
   Launch();
   Log(std::string(kill ? "started again after the kill" : "started again") + " (run " + std::to_string(restarts_ + 1) + ")");
   referee_->CheckRelaunched();

@@ -110,7 +110,6 @@ class Player {
   Referee* referee_;
   GameProcess game_;
   std::ofstream transcript_, commands_;
-  long long frames_before_ = 0;  // frames of the game runs before this one
   std::uint64_t digest_ = 0;
   int restarts_ = 0;
 

@@ -106,15 +106,14 @@ bool KeptAtLevel(const std::string& kind_name, double level) {
 
 }  // namespace
 
-void Referee::NewRun(long long frames_before_this_run) {
-  frames_before_ = frames_before_this_run;
+void Referee::NewRun() {
+  frames_before_ += look_.screen.frame;
   look_ = Look{};
   previous_ = Look{};
   has_previous_ = false;
 }
 
-void Referee::Observe(Look look, long long frames_before_this_run) {
-  frames_before_ = frames_before_this_run;
+void Referee::Observe(Look look) {
   const bool first = look_.screen.room.empty();
   // Frames only go forward within one run of the game.
   if (!first && look.screen.frame < look_.screen.frame) throw Failure("the frame count went back");

@@ -20,13 +20,12 @@ class Referee {
  public:
   explicit Referee(Timeline* timeline) : timeline_(timeline) {}
 
-  // A new run of the game starts: no look before it to compare with.
-  void NewRun(long long frames_before_this_run);
+  // A new run of the game starts: no look before it to compare with, and the last run's frames are behind.
+  void NewRun();
   // Every look passes here: the invariants, the honour the field explains, the tallies of the report.
-  void Observe(Look look, long long frames_before_this_run);
+  void Observe(Look look);
   const Screen& screen() const { return look_.screen; }
   const Screen& previous_screen() const { return previous_.screen; }
-  bool has_previous() const { return has_previous_; }
   long long frames_played() const { return frames_before_ + look_.screen.frame; }
 
   // Payments, each comparing the last look with the one before it, across one touch: what the screen said

@@ -97,7 +97,6 @@ void Timeline::First(const std::string& what, long long frames_played, double he
 
 void Timeline::Event(long long frames_played, double hero_seconds, const std::string& what) {
   events_.push_back({Minutes(frames_played), hero_seconds, what});
-  if (what == "mine exploded") ++explosions_by_level_[static_cast<int>(level_)];
 }
 
 void Timeline::Flow(int level, const std::string& currency, double delta) {

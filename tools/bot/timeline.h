@@ -72,8 +72,6 @@ class Timeline {
   // First moment each achievement tier could be claimed, by its name ("광물 1단계").
   const std::map<std::string, Moment>& claimable() const { return claimable_; }
   const std::map<std::string, int>& counts() const { return counts_; }
-  int explosions() const { return counts_.count("mine explosions") ? counts_.at("mine explosions") : 0; }
-  const std::map<int, int>& explosions_by_level() const { return explosions_by_level_; }
   const std::map<int, int>& waves_by_level() const { return waves_by_level_; }
   const std::vector<Fight>& fights() const { return fights_; }
   const std::map<int, long long>& taps_by_level() const { return taps_by_level_; }
@@ -104,7 +102,7 @@ class Timeline {
   std::map<std::string, int> counts_;
   long long last_sample_ = -1000000;
   double level_ = 0;
-  std::map<int, int> explosions_by_level_, waves_by_level_;
+  std::map<int, int> waves_by_level_;
   std::vector<Fight> fights_;
   std::map<int, long long> taps_by_level_;
   std::map<int, std::map<std::string, bot::Flow>> flows_;
