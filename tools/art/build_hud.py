@@ -15,7 +15,7 @@ import icons  # noqa: E402
 import icons_hud as hud  # noqa: E402
 from button import LIP_PX, PRESS_PX, button_frames  # noqa: E402
 from manifest import asset, entry, write_manifest  # noqa: E402
-from notice import below_banner, notice_frames, save_notice_frames  # noqa: E402
+from notice import make_notice  # noqa: E402
 from palette import (INK, FROG, LIME, SKY, SKY_LIGHT, STONE, GOLD, CORAL, VIOLET, CREAM, WHITE,  # noqa: E402
                      EARTH, PRESSED, LIP, mix, shade, tint)
 from svg import (Svg, ball, circle_d, crescent_d, ellipse_d, fmt, g, highlight_d, outline, path,  # noqa: E402
@@ -386,9 +386,8 @@ def main():
     ]
     for name, x, y, h, text, face, icon in notes:
         size = 28 if h > 64 else None
-        frames = [below_banner(doc, y) for doc in notice_frames(text, W - 2 * x, h, face, icon=icon, font_size=size)]
-        pattern = save_notice_frames(frames, out(name[4:] + ".svg"))
-        sp[name] = entry(pattern, (frames[0].w, frames[0].h), count=2)
+        sp.update(make_notice(name, out(name[4:] + ".svg"), text, W - 2 * x, h, face, made_at=y, icon=icon,
+                              font_size=size))
     flash(CORAL, GOLD, "광산 폭발!", "광산이 다시 세워졌어요").save(out("mineexplodeend.svg"))
     sp["spr_mineexplodeend"] = entry([out("mineexplodeend.svg")], (W, H))
     flash("#FF9A3C", tint(GOLD, 0.4), "전투 시작!", None).save(out("startback.svg"))

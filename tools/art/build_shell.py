@@ -18,7 +18,7 @@ from palette import (INK, FROG, FROG_DARK, LIME, SKY, SKY_LIGHT, EARTH, EARTH_LI
                      GOLD, CORAL, VIOLET, CREAM, WHITE, HIGHLIGHT_OPACITY, mix, shade, tint)
 from svg import (Svg, ball, circle_d, ellipse_d, fmt, g, outline, path, poly_d, rrect_d,  # noqa: E402
                  shaded, slab, sparkle_d, star_d, stroke_attrs, translate)
-from notice import below_banner, notice_frames, save_notice_frames  # noqa: E402
+from notice import make_notice  # noqa: E402
 from text import lettering, text_path, white_lettering  # noqa: E402
 
 OUT = asset("sprites", "shell")
@@ -287,11 +287,9 @@ def main():
         # centred, so the half-size pressed look shrinks about the button's middle
         save_frames(sprite, stem, choice_frames(label), (CHOICE_W, CHOICE_H), (CHOICE_W / 2, CHOICE_H / 2))
     # The full reset's answer, which its button draws in the settings room.
-    reset_end = [below_banner(doc, RESET_NOTICE_AT[1]) for doc in
-                 notice_frames("처음부터 다시 시작했어요!", RESET_NOTICE_W, RESET_NOTICE_H, FROG,
-                               icon=lambda x, y, s: icons.frog_face(x, y, s, 2))]
-    rows["spr_resetend"] = entry(save_notice_frames(reset_end, out("resetend.svg")), (reset_end[0].w, reset_end[0].h),
-                                 count=2)
+    rows.update(make_notice("spr_resetend", out("resetend.svg"), "처음부터 다시 시작했어요!", RESET_NOTICE_W,
+                            RESET_NOTICE_H, FROG, made_at=RESET_NOTICE_AT[1],
+                            icon=lambda x, y, s: icons.frog_face(x, y, s, 2)))
     save_frames("spr_object195", "object195",
                 button_frames("처음부터 다시 시작", RESET_W, RESET_H, "coral", font_size=24)[:2], (RESET_W, RESET_H))
     save_frames("spr_back4", "back4",

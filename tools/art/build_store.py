@@ -18,7 +18,7 @@ import icons  # noqa: E402
 import icons_hud as hud  # noqa: E402
 from button import make_button, sold_out_stamp  # noqa: E402
 from manifest import asset, entry, write_manifest  # noqa: E402
-from notice import below_banner, notice_frames, notice_svg, save_notice_frames  # noqa: E402
+from notice import make_notice, notice_svg  # noqa: E402
 from palette import (INK, FROG, LIME, SKY, EARTH, EARTH_LIGHT, STONE, GOLD, CORAL, VIOLET,  # noqa: E402
                      CREAM, WHITE, HIGHLIGHT_OPACITY, PRESSED, grey, mix, shade, tint)
 from svg import (Svg, ball, circle_d, ellipse_d, fmt, g, outline, path, poly_d, rrect_d,  # noqa: E402
@@ -426,11 +426,8 @@ def main():
 
     # The bought and money notices are shared with the field and drawn with its notices (hud.json).
     # Made at (192, -32), it stands under the banner's bay like the bought notice and is as tall.
-    gate = notice_frames("광산 레벨을 먼저 올려주세요!", 576, 80, CORAL, icon=lambda x, y, s: mine_icon(x, y, s, 2),
-                         font_size=28)
-    gate = [below_banner(doc, -32) for doc in gate]
-    pattern = save_notice_frames(gate, out("mineupcoinupalarm.svg"))
-    sprites["spr_mineupcoinupalarm"] = entry(pattern, (gate[0].w, gate[0].h), count=2)
+    sprites.update(make_notice("spr_mineupcoinupalarm", out("mineupcoinupalarm.svg"), "광산 레벨을 먼저 올려주세요!", 576,
+                               80, CORAL, made_at=-32, icon=lambda x, y, s: mine_icon(x, y, s, 2), font_size=28))
 
     write_manifest(asset("manifest", "store.json"), sprites)
     print("store: %d sprites" % len(sprites))
